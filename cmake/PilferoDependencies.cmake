@@ -1,0 +1,33 @@
+# Every dependency comes from Debian's packages; scripts/setup.sh installs them.
+find_package(PkgConfig REQUIRED)
+find_package(Threads REQUIRED)
+find_package(SDL2 REQUIRED)
+find_package(Bullet REQUIRED)
+find_package(nlohmann_json REQUIRED)
+find_package(spdlog REQUIRED)
+find_package(glm REQUIRED)
+pkg_check_modules(EPOXY REQUIRED IMPORTED_TARGET epoxy)
+pkg_check_modules(IMGUI REQUIRED IMPORTED_TARGET imgui)
+pkg_check_modules(SQLITE REQUIRED IMPORTED_TARGET sqlite3)
+pkg_check_modules(FT REQUIRED IMPORTED_TARGET freetype2)
+
+find_path(RECAST_INCLUDE_DIR Recast.h PATH_SUFFIXES recastnavigation REQUIRED)
+find_library(RECAST_LIBRARY Recast REQUIRED)
+find_library(DETOUR_LIBRARY Detour REQUIRED)
+find_library(DETOUR_CROWD_LIBRARY DetourCrowd REQUIRED)
+add_library(pilfero_recast INTERFACE)
+target_include_directories(pilfero_recast SYSTEM INTERFACE ${RECAST_INCLUDE_DIR})
+target_link_libraries(pilfero_recast INTERFACE ${DETOUR_CROWD_LIBRARY} ${DETOUR_LIBRARY} ${RECAST_LIBRARY})
+
+add_library(pilfero_bullet INTERFACE)
+target_include_directories(pilfero_bullet SYSTEM INTERFACE ${BULLET_INCLUDE_DIRS})
+target_link_libraries(pilfero_bullet INTERFACE ${BULLET_LIBRARIES})
+
+find_path(STB_INCLUDE_DIR stb_truetype.h PATH_SUFFIXES stb REQUIRED)
+
+if(PILFERO_BUILD_TESTS)
+  find_package(GTest REQUIRED)
+endif()
+if(PILFERO_BUILD_BENCH)
+  find_package(benchmark REQUIRED)
+endif()

@@ -1,0 +1,87 @@
+#pragma once
+/// Base of every component. The world calls the lifecycle hooks in this order:
+///   OnCreate   once, when the component's object is first active in the hierarchy
+///   OnEnable   each time the component becomes active and enabled
+///   OnStart    once, before the component's first OnUpdate (at the start of the next frame)
+///   OnFixedUpdate / OnUpdate / OnLateUpdate   every fixed step / frame / after every frame
+///   OnDisable  each time it stops being active and enabled (also before it is destroyed)
+///   OnDestroy  once, at the end of the frame in which it (or its object) was destroyed,
+///              only if OnCreate ran
+/// Trigger, focus, pause and quit hooks arrive between frames' phases (see docs/frame.md).
+
+#include "engine/core/Object.hpp"
+#include "engine/core/Routine.hpp"
+
+#include <cstddef>
+#include <string_view>
+#include <vector>
+
+namespace engine {
+
+class Collider;
+class GameObject;
+class Transform;
+class World;
+
+class Component : public Object {
+public:
+    ~Component() override;
+
+    GameObject& GetGameObject() const { return *gameObject_; }
+    Transform& GetTransform() const;
+    World& GetWorld() const;
+
+    /// The component's own switch; it runs only while enabled and its object is active.
+    bool Enabled() const { return enabled_; }
+    void SetEnabled(bool enabled);
+    bool IsActiveAndEnabled() const;
+
+    /// Starts `routine` on this component and runs its first step at once. An inactive component
+    /// cannot run routines: the routine is dropped and the handle reads as not running.
+    RoutineHandle StartRoutine(Routine routine);
+    /// Stops a routine started on this component. False when it was not running.
+    bool StopRoutine(const RoutineHandle& handle);
+    void StopAllRoutines();
+
+    template <class T>
+    T* GetComponent() const;
+
+    /// Trigger notifications, called by the physics layer with the other collider.
+    void NotifyTriggerEnter(Collider& other);
+    void NotifyTriggerExit(Collider& other);
+
+protected:
+    Component() = default;
+
+    virtual void OnCreate() {}
+    virtual void OnEnable() {}
+    virtual void OnDisable() {}
+    virtual void OnStart() {}
+    virtual void OnUpdate(float deltaTime) { (void)deltaTime; }
+    virtual void OnFixedUpdate(float fixedDeltaTime) { (void)fixedDeltaTime; }
+    virtual void OnLateUpdate(float deltaTime) { (void)deltaTime; }
+    virtual void OnTriggerEnter(Collider& other) { (void)other; }
+    virtual void OnTriggerExit(Collider& other) { (void)other; }
+    virtual void OnAppFocus(bool hasFocus) { (void)hasFocus; }
+    virtual void OnAppPause(bool paused) { (void)paused; }
+    virtual void OnAppQuit() {}
+    virtual void OnDestroy() {}
+
+    /// Transforms opt out of the per-frame lists.
+    virtual bool TakesFrameCalls() const { return true; }
+
+private:
+    friend class World;
+    friend class GameObject;
+
+    GameObject* gameObject_ = nullptr;
+    bool enabled_ = true;
+    bool created_ = false;
+    bool started_ = false;
+    bool live_ = false;         // OnEnable delivered and no OnDisable since
+    bool startQueued_ = false;  // waiting in the world's start list
+    bool frameCalls_ = true;    // takes OnUpdate and the other per-frame calls
+    std::size_t index_ = 0;     // position in the world's component list
+};
+
+}  // namespace engine

@@ -1,0 +1,193 @@
+#pragma once
+/// The world: every loaded scene and its objects, the frame clock, routines, systems and the
+/// scene build order. One world per app (tests make their own); `World::Current()` reaches it
+/// from code that the spec-less static singletons need.
+///
+/// Frame order (docs/frame.md): time, systems' frame begin, asynchronous scene activation,
+/// OnStart of new components, fixed steps (OnFixedUpdate, then systems), OnUpdate, systems'
+/// update, routines, OnLateUpdate, systems' late update, deferred destruction, pending scene
+/// loads, systems' frame end.
+
+#include "engine/core/Event.hpp"
+#include "engine/core/GameObject.hpp"
+#include "engine/core/Routine.hpp"
+#include "engine/core/Scene.hpp"
+#include "engine/core/Time.hpp"
+#include "engine/core/WorldSystem.hpp"
+
+#include <cstdint>
+#include <memory>
+#include <random>
+#include <string>
+#include <vector>
+
+namespace engine {
+
+class World {
+public:
+    explicit World(std::uint32_t seed = 1);
+    ~World();
+    World(const World&) = delete;
+    World& operator=(const World&) = delete;
+
+    /// The innermost live world of this thread (the last one made and not yet destroyed).
+    static World* Current();
+
+    Time& GetTime() { return time_; }
+    const Time& GetTime() const { return time_; }
+    std::mt19937& Random() { return random_; }
+
+    // --- Frames ------------------------------------------------------------------------------
+    /// Runs one frame that took `unscaledDeltaTime` seconds of real time.
+    void Step(float unscaledDeltaTime);
+    void NotifyAppFocus(bool hasFocus);
+    void NotifyAppPause(bool paused);
+    void NotifyAppQuit();
+    bool QuitRequested() const { return quitRequested_; }
+    void RequestQuit() { quitRequested_ = true; }
+
+    // --- Objects -----------------------------------------------------------------------------
+    /// A new active object under `parent`, or a root of the active scene.
+    GameObject& CreateGameObject(std::string name, Transform* parent = nullptr);
+    /// Destroys the object and its subtree at the end of the frame.
+    void Destroy(GameObject& object);
+    void Destroy(Component& component);
+    /// Destroys now; only for code that is not iterating the scene (tools, scene unloads).
+    void DestroyImmediate(GameObject& object);
+    /// Moves the object's root to the scene that survives scene loads.
+    void DontDestroyOnLoad(GameObject& object);
+    bool IsDontDestroyOnLoad(const GameObject& object) const;
+
+    /// While a scope lives, new objects' OnCreate/OnEnable wait; they run, in creation order, when
+    /// the outermost scope ends, so objects made together can reference each other first.
+    class ConstructionScope {
+    public:
+        explicit ConstructionScope(World& world);
+        ~ConstructionScope();
+        ConstructionScope(const ConstructionScope&) = delete;
+        ConstructionScope& operator=(const ConstructionScope&) = delete;
+
+    private:
+        World& world_;
+    };
+
+    /// The first component of type T on an active object of the loaded scenes, in creation order.
+    template <class T>
+    T* FindFirstActive() const {
+        for (Component* c : components_)
+            if (c != nullptr && !c->IsDestroyRequested() && c->GetGameObject().ActiveInHierarchy())
+                if (auto* t = dynamic_cast<T*>(c)) return t;
+        return nullptr;
+    }
+    template <class T>
+    void FindAll(std::vector<T*>& out, bool includeInactive = false) const {
+        for (Component* c : components_)
+            if (c != nullptr && (includeInactive || c->GetGameObject().ActiveInHierarchy()))
+                if (auto* t = dynamic_cast<T*>(c)) out.push_back(t);
+    }
+    std::size_t ObjectCount() const { return objectCount_; }
+
+    // --- Scenes ------------------------------------------------------------------------------
+    void SetBuildOrder(std::vector<SceneDefinition> scenes) { buildOrder_ = std::move(scenes); }
+    int SceneCountInBuildOrder() const { return static_cast<int>(buildOrder_.size()); }
+    Scene& ActiveScene() { return *activeScene_; }
+    void SetActiveScene(Scene& scene) { activeScene_ = &scene; }
+    /// Loaded scenes in load order (the one surviving scene loads is not listed).
+    std::vector<Scene*> LoadedScenes() const;
+    /// Loads a scene at the end of the current frame. An unknown index is logged and ignored.
+    void LoadScene(int buildIndex, LoadSceneMode mode = LoadSceneMode::Single);
+    /// Loads over the next frames; the returned operation reports progress and holds activation
+    /// while its flag is off.
+    std::shared_ptr<AsyncOperation> LoadSceneAsync(int buildIndex, LoadSceneMode mode = LoadSceneMode::Single);
+    /// Loads a scene now (tools and the app's first scene). Not while the world iterates.
+    Scene* LoadSceneNow(int buildIndex, LoadSceneMode mode = LoadSceneMode::Single);
+
+    Event<Scene&, LoadSceneMode> onSceneLoaded;
+    Event<Scene&> onSceneUnloaded;
+
+    // --- Routines ----------------------------------------------------------------------------
+    RoutineHandle StartRoutine(Component& owner, Routine routine);
+    bool StopRoutine(const RoutineHandle& handle);
+    void StopRoutines(const Component& owner);
+    std::size_t RunningRoutineCount() const;
+
+    // --- Systems -----------------------------------------------------------------------------
+    template <class T, class... Args>
+    T& AddSystem(Args&&... args) {
+        auto system = std::make_unique<T>(std::forward<Args>(args)...);
+        T& ref = *system;
+        systems_.push_back(std::move(system));
+        return ref;
+    }
+    template <class T>
+    T* GetSystem() const {
+        for (const auto& s : systems_)
+            if (auto* t = dynamic_cast<T*>(s.get())) return t;
+        return nullptr;
+    }
+
+private:
+    friend class GameObject;
+    friend class Component;
+    friend class Transform;
+
+    // Lifecycle plumbing.
+    void Register(Component& component);
+    void UpdateActivation(GameObject& object);
+    void Awaken(Component& component);
+    void SetLive(Component& component, bool live);
+    void DestroyNow(GameObject& object);
+    void DestroyComponentNow(Component& component);
+    void SetSceneRecursive(GameObject& object, Scene& scene);
+    void Unqueue(Component& component);
+    template <class F>
+    void ForEachLive(F&& call);
+    void RunStartPhase();
+    void RunDeferredDestruction();
+    void CompactComponents();
+
+    // Scenes.
+    Scene& CreateScene(int buildIndex, std::string name);
+    Scene& PersistentScene();
+    void UnloadScene(Scene& scene);
+    Scene* PerformLoad(int buildIndex, LoadSceneMode mode);
+    void StepAsyncLoads();
+
+    // Routines.
+    void StepRoutines();
+    void FinishRoutine(RoutineState& state);
+
+    Time time_;
+    double fixedAccumulator_ = 0.0;
+    std::mt19937 random_;
+    World* previous_ = nullptr;
+    bool quitRequested_ = false;
+
+    std::vector<std::unique_ptr<GameObject>> objects_;  // slots; null where an object was removed
+    std::size_t objectCount_ = 0;
+    std::vector<Component*> components_;  // every component in creation order; null once removed
+    bool componentsHaveHoles_ = false;
+    std::vector<Component*> pendingStart_;
+    std::vector<Component*> startScratch_;
+    std::vector<Handle<GameObject>> pendingDestroyObjects_;
+    std::vector<Handle<Component>> pendingDestroyComponents_;
+    std::vector<Handle<Component>> destroyScratchComponents_;
+    std::vector<Handle<GameObject>> destroyScratchObjects_;
+    std::vector<Component*> awaitingCreation_;
+    int constructionDepth_ = 0;
+
+    std::vector<SceneDefinition> buildOrder_;
+    std::vector<std::unique_ptr<Scene>> scenes_;
+    Scene* activeScene_ = nullptr;
+    Scene* persistentScene_ = nullptr;
+    Scene* buildTarget_ = nullptr;
+    std::uint64_t nextSceneId_ = 1;
+    std::vector<std::shared_ptr<AsyncOperation>> asyncLoads_;
+    std::vector<std::pair<int, LoadSceneMode>> pendingLoads_;
+
+    std::vector<std::shared_ptr<RoutineState>> routines_;
+
+    std::vector<std::unique_ptr<WorldSystem>> systems_;
+};
+
+}  // namespace engine

@@ -1,0 +1,226 @@
+// Objects, components and their lifecycle. Frame stepping is in WorldFrame.cpp, scenes in
+// WorldScenes.cpp, routines in WorldRoutines.cpp.
+#include "engine/core/World.hpp"
+
+#include "engine/log/Log.hpp"
+
+#include <algorithm>
+
+namespace engine {
+
+namespace {
+thread_local World* gCurrentWorld = nullptr;
+
+template <class T>
+void NullOut(std::vector<T*>& list, const T* value) {
+    std::replace(list.begin(), list.end(), const_cast<T*>(value), static_cast<T*>(nullptr));  // NOLINT
+}
+}  // namespace
+
+World::World(std::uint32_t seed) : random_(seed), previous_(gCurrentWorld) {
+    gCurrentWorld = this;
+    Scene& untitled = CreateScene(-1, "Untitled");
+    untitled.loaded_ = true;
+    activeScene_ = &untitled;
+}
+
+World::~World() {
+    // Objects first (their OnDisable/OnDestroy may still talk to systems), then systems.
+    for (auto& scene : scenes_) {
+        while (!scene->roots_.empty()) DestroyNow(*scene->roots_.back());
+    }
+    for (auto& state : routines_)
+        if (state->running) FinishRoutine(*state);
+    routines_.clear();
+    systems_.clear();
+    gCurrentWorld = previous_;
+}
+
+World* World::Current() { return gCurrentWorld; }
+
+World::ConstructionScope::ConstructionScope(World& world) : world_(world) { ++world_.constructionDepth_; }
+
+World::ConstructionScope::~ConstructionScope() {
+    if (--world_.constructionDepth_ > 0) return;
+    // OnCreate may construct further objects; those are handled by the loop as they are appended.
+    for (std::size_t i = 0; i < world_.awaitingCreation_.size(); ++i) {
+        Component* c = world_.awaitingCreation_[i];
+        if (c == nullptr || c->created_ || c->IsDestroyRequested()) continue;
+        if (c->GetGameObject().ActiveInHierarchy()) world_.Awaken(*c);
+    }
+    world_.awaitingCreation_.clear();
+}
+
+GameObject& World::CreateGameObject(std::string name, Transform* parent) {
+    Scene* scene = parent != nullptr ? &parent->GetGameObject().GetScene()
+                                     : (buildTarget_ != nullptr ? buildTarget_ : activeScene_);
+    auto object = std::unique_ptr<GameObject>(new GameObject(*this, *scene, std::move(name)));
+    GameObject& go = *object;
+    go.slot_ = objects_.size();
+    objects_.push_back(std::move(object));
+    ++objectCount_;
+    go.activeInHierarchy_ = parent == nullptr || parent->GetGameObject().ActiveInHierarchy();
+    go.transform_ = &go.AddComponent<Transform>();
+    if (parent != nullptr) {
+        go.transform_->parent_ = parent;
+        parent->children_.push_back(go.transform_);
+    } else {
+        scene->roots_.push_back(&go);
+    }
+    return go;
+}
+
+void World::Register(Component& component) {
+    component.index_ = components_.size();
+    component.frameCalls_ = component.TakesFrameCalls();
+    components_.push_back(&component);
+    if (constructionDepth_ > 0) {
+        awaitingCreation_.push_back(&component);
+        return;
+    }
+    if (component.GetGameObject().ActiveInHierarchy()) Awaken(component);
+}
+
+void World::Awaken(Component& component) {
+    component.created_ = true;
+    component.OnCreate();
+    if (component.enabled_ && !component.IsDestroyRequested() && component.GetGameObject().ActiveInHierarchy())
+        SetLive(component, true);
+}
+
+void World::SetLive(Component& component, bool live) {
+    if (component.live_ == live) return;
+    component.live_ = live;
+    if (live) {
+        if (!component.started_ && component.frameCalls_ && !component.startQueued_) {
+            component.startQueued_ = true;
+            pendingStart_.push_back(&component);
+        }
+        component.OnEnable();
+    } else {
+        component.OnDisable();
+    }
+}
+
+void World::UpdateActivation(GameObject& object) {
+    const Transform* parent = object.transform_->parent_;
+    const bool active = object.activeSelf_ && (parent == nullptr || parent->GetGameObject().activeInHierarchy_);
+    if (active == object.activeInHierarchy_) return;
+    object.activeInHierarchy_ = active;
+    // Components may add components or re-parent while being told: walk by index, children by copy.
+    for (std::size_t i = 0; i < object.components_.size(); ++i) {
+        Component& c = *object.components_[i];
+        if (active) {
+            if (!c.created_) {
+                if (constructionDepth_ == 0) Awaken(c);
+            } else if (c.enabled_ && !c.IsDestroyRequested()) {
+                SetLive(c, true);
+            }
+        } else {
+            SetLive(c, false);
+            StopRoutines(c);
+        }
+    }
+    const std::vector<Transform*> children = object.transform_->children_;
+    for (Transform* child : children) UpdateActivation(child->GetGameObject());
+}
+
+void World::Destroy(GameObject& object) {
+    if (object.IsDestroyRequested()) return;
+    object.destroyRequested_ = true;
+    pendingDestroyObjects_.emplace_back(&object);
+}
+
+void World::Destroy(Component& component) {
+    if (dynamic_cast<Transform*>(&component) != nullptr) {
+        log::Error("World", "Destroy", "{}: a transform goes only with its object", component.GetGameObject().Name());
+        return;
+    }
+    if (component.IsDestroyRequested()) return;
+    component.destroyRequested_ = true;
+    pendingDestroyComponents_.emplace_back(&component);
+}
+
+void World::DestroyImmediate(GameObject& object) { DestroyNow(object); }
+
+void World::RunDeferredDestruction() {
+    // OnDestroy may destroy more; keep going until nothing is left.
+    while (!pendingDestroyObjects_.empty() || !pendingDestroyComponents_.empty()) {
+        destroyScratchComponents_.swap(pendingDestroyComponents_);
+        for (auto& handle : destroyScratchComponents_)
+            if (Component* c = handle.Get()) DestroyComponentNow(*c);
+        destroyScratchComponents_.clear();
+        destroyScratchObjects_.swap(pendingDestroyObjects_);
+        for (auto& handle : destroyScratchObjects_)
+            if (GameObject* go = handle.Get()) DestroyNow(*go);
+        destroyScratchObjects_.clear();
+    }
+}
+
+void World::Unqueue(Component& component) {
+    components_[component.index_] = nullptr;
+    componentsHaveHoles_ = true;
+    if (component.startQueued_) {
+        NullOut(pendingStart_, &component);
+        NullOut(startScratch_, &component);
+    }
+    NullOut(awaitingCreation_, &component);
+}
+
+void World::DestroyNow(GameObject& object) {
+    object.destroyRequested_ = true;
+    while (!object.transform_->children_.empty()) DestroyNow(object.transform_->children_.back()->GetGameObject());
+    for (std::size_t i = 0; i < object.components_.size(); ++i) {
+        Component& c = *object.components_[i];
+        c.destroyRequested_ = true;
+        SetLive(c, false);
+    }
+    for (std::size_t i = 0; i < object.components_.size(); ++i) {
+        Component& c = *object.components_[i];
+        StopRoutines(c);
+        if (c.created_) c.OnDestroy();
+    }
+    if (Transform* parent = object.transform_->parent_) {
+        auto& siblings = parent->children_;
+        siblings.erase(std::remove(siblings.begin(), siblings.end(), object.transform_), siblings.end());
+    } else {
+        auto& roots = object.scene_->roots_;
+        roots.erase(std::remove(roots.begin(), roots.end(), &object), roots.end());
+    }
+    for (auto& c : object.components_) Unqueue(*c);
+    // Swap-remove the slot; the moved object learns its new slot.
+    const std::size_t slot = object.slot_;
+    std::unique_ptr<GameObject> doomed = std::move(objects_[slot]);
+    if (slot + 1 != objects_.size()) {
+        objects_[slot] = std::move(objects_.back());
+        objects_[slot]->slot_ = slot;
+    }
+    objects_.pop_back();
+    --objectCount_;
+    doomed.reset();
+}
+
+void World::DestroyComponentNow(Component& component) {
+    SetLive(component, false);
+    StopRoutines(component);
+    if (component.created_) component.OnDestroy();
+    Unqueue(component);
+    auto& list = component.gameObject_->components_;
+    list.erase(std::remove_if(list.begin(), list.end(), [&](const auto& p) { return p.get() == &component; }),
+               list.end());
+}
+
+void World::CompactComponents() {
+    if (!componentsHaveHoles_) return;
+    std::size_t write = 0;
+    for (Component* c : components_) {
+        if (c == nullptr) continue;
+        c->index_ = write;
+        components_[write++] = c;
+    }
+    components_.resize(write);
+    pendingStart_.erase(std::remove(pendingStart_.begin(), pendingStart_.end(), nullptr), pendingStart_.end());
+    componentsHaveHoles_ = false;
+}
+
+}  // namespace engine
