@@ -1,0 +1,82 @@
+#pragma once
+/// Loads assets by resources path from the assets folder, at once or in the background, and keeps
+/// them while anything uses them. One per world: `world.AddSystem<AssetDatabase>(root, registry)`.
+///
+/// Files are JSON: { "object": { ... } } is an ObjectTemplate, { "asset": "Type", "fields": { ... } }
+/// a DataAsset of a registered type. Every problem is reported with the file and the JSON path and
+/// the load yields nullptr; nothing half-loaded is ever handed out.
+
+#include "engine/assets/Asset.hpp"
+#include "engine/assets/ContentErrors.hpp"
+#include "engine/assets/ObjectTemplate.hpp"
+#include "engine/core/WorldSystem.hpp"
+
+#include <filesystem>
+#include <functional>
+#include <future>
+#include <memory>
+#include <string>
+#include <string_view>
+#include <unordered_map>
+#include <unordered_set>
+#include <vector>
+
+namespace engine {
+
+class TypeRegistry;
+
+/// A background load: the file is read on a worker thread and parsed on the main thread at the
+/// start of a frame, where the callback runs.
+class AssetRequest {
+public:
+    bool IsDone() const { return done_; }
+    /// The loaded asset, or nullptr when it is missing or broken (the reason is logged).
+    const std::shared_ptr<const Asset>& Result() const { return result_; }
+    const std::string& Path() const { return path_; }
+
+private:
+    friend class AssetDatabase;
+    std::string path_;
+    std::future<std::string> text_;
+    bool readable_ = true;
+    std::function<void(std::shared_ptr<const Asset>)> callback_;
+    std::shared_ptr<const Asset> result_;
+    bool done_ = false;
+};
+
+class AssetDatabase : public WorldSystem {
+public:
+    AssetDatabase(std::filesystem::path root, const TypeRegistry& registry);
+    ~AssetDatabase() override;
+
+    /// Loads now (or returns the cached asset). nullptr when missing or broken; `errors` gets why.
+    std::shared_ptr<const Asset> Load(std::string_view path, ContentErrors* errors = nullptr);
+    template <class T>
+    std::shared_ptr<const T> Load(std::string_view path, ContentErrors* errors = nullptr) {
+        return std::dynamic_pointer_cast<const T>(Load(path, errors));
+    }
+    /// Starts a background load; a cached asset completes the request at once (callback included).
+    std::shared_ptr<AssetRequest> LoadAsync(std::string_view path,
+                                            std::function<void(std::shared_ptr<const Asset>)> callback = {});
+    /// Forgets every cached asset that nothing outside the cache holds.
+    void UnloadUnused();
+    std::size_t CachedCount() const { return cache_.size(); }
+    bool IsCached(std::string_view path) const { return cache_.count(std::string(path)) != 0; }
+
+    const std::filesystem::path& Root() const { return root_; }
+    const TypeRegistry& Registry() const { return registry_; }
+
+    void OnFrameBegin(World& world) override;
+
+private:
+    std::shared_ptr<const Asset> Parse(const std::string& path, const std::string& text, ContentErrors& errors);
+    void Complete(AssetRequest& request);
+
+    std::filesystem::path root_;
+    const TypeRegistry& registry_;
+    std::unordered_map<std::string, std::shared_ptr<const Asset>> cache_;
+    std::unordered_set<std::string> loading_;  // paths being parsed right now, to catch self-nesting
+    std::vector<std::shared_ptr<AssetRequest>> requests_;
+};
+
+}  // namespace engine

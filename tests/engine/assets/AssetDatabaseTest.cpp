@@ -1,0 +1,111 @@
+#include "AssetFixture.hpp"
+
+#include "engine/assets/AssetPaths.hpp"
+#include "engine/log/LogCapture.hpp"
+
+#include <gtest/gtest.h>
+
+#include <chrono>
+#include <thread>
+
+namespace engine::test {
+namespace {
+
+using AssetDatabaseTest = AssetFixture;
+
+// Steps frames until the background read has finished (bounded; the read is a tiny file).
+void StepUntilDone(World& world, const AssetRequest& request) {
+    for (int i = 0; i < 2000 && !request.IsDone(); ++i) {
+        world.Step(0.0f);
+        std::this_thread::sleep_for(std::chrono::milliseconds(1));
+    }
+}
+
+TEST_F(AssetDatabaseTest, DataAssetKeepsDefaultsForAbsentFieldsAndResolvesReferences) {
+    Write("configs/timer", R"({ "asset": "TimerConfig", "fields": { "_seconds": 12.5 } })");
+    Write("configs/setup", R"({ "asset": "GameSetup", "fields": { "_timer": "configs/timer" } })");
+    auto setup = db.Load<GameSetup>("configs/setup");
+    ASSERT_TRUE(setup);
+    ASSERT_TRUE(setup->_timer);
+    EXPECT_FLOAT_EQ(setup->_timer->_seconds, 12.5f);
+    EXPECT_EQ(setup->_timer->_title, "default");
+    EXPECT_EQ(setup->_timer.Get(), db.Load<TimerConfig>("configs/timer").get()) << "one cached copy";
+    EXPECT_EQ(db.Load<TimerConfig>("configs/setup"), nullptr) << "asking for another type yields none";
+}
+
+TEST_F(AssetDatabaseTest, ValidationAndWrongReferencesAreRefused) {
+    Write("configs/neg", R"({ "asset": "TimerConfig", "fields": { "_seconds": -1 } })");
+    Write("configs/wrongref", R"({ "asset": "GameSetup", "fields": { "_timer": "configs/wrongref" } })");
+    Write("configs/typo", R"({ "asset": "TimerConfg", "fields": {} })");
+    log::ScopedLogCapture capture;
+    ContentErrors neg, wrong, typo;
+    EXPECT_EQ(db.Load("configs/neg", &neg), nullptr);
+    EXPECT_NE(neg.Summary().find("neg.json: /fields/_seconds: a timer cannot be negative"), std::string::npos)
+        << neg.Summary();
+    EXPECT_EQ(db.Load("configs/wrongref", &wrong), nullptr);
+    EXPECT_NE(wrong.Summary().find("/fields/_timer: cannot use asset"), std::string::npos) << wrong.Summary();
+    EXPECT_EQ(db.Load("configs/typo", &typo), nullptr);
+    EXPECT_NE(typo.Summary().find("/asset: unknown asset type"), std::string::npos) << typo.Summary();
+    EXPECT_EQ(db.CachedCount(), 0u);
+}
+
+TEST_F(AssetDatabaseTest, AsyncLoadCallsBackAtAFrameStartAndCachedLoadsAtOnce) {
+    Write("configs/timer", R"({ "asset": "TimerConfig" })");
+    std::shared_ptr<const Asset> got;
+    int calls = 0;
+    auto request = db.LoadAsync("configs/timer", [&](std::shared_ptr<const Asset> a) {
+        got = std::move(a);
+        ++calls;
+    });
+    StepUntilDone(world, *request);
+    ASSERT_TRUE(request->IsDone());
+    EXPECT_EQ(calls, 1);
+    EXPECT_TRUE(std::dynamic_pointer_cast<const TimerConfig>(got));
+    auto cached = db.LoadAsync("configs/timer", [&](std::shared_ptr<const Asset>) { ++calls; });
+    EXPECT_TRUE(cached->IsDone()) << "a cached asset completes within the call";
+    EXPECT_EQ(calls, 2);
+}
+
+TEST_F(AssetDatabaseTest, AsyncLoadOfMissingAssetCallsBackWithNone) {
+    log::ScopedLogCapture capture;
+    bool called = false;
+    auto request = db.LoadAsync("configs/none", [&](std::shared_ptr<const Asset> a) { called = (a == nullptr); });
+    StepUntilDone(world, *request);
+    EXPECT_TRUE(called);
+    EXPECT_TRUE(capture.Contains(log::Level::Error, "no such asset"));
+}
+
+TEST_F(AssetDatabaseTest, UnloadUnusedKeepsOnlyWhatIsHeld) {
+    Write("a", R"({ "asset": "TimerConfig" })");
+    Write("b", R"({ "asset": "TimerConfig" })");
+    auto held = db.Load("a");
+    db.Load("b");
+    db.UnloadUnused();
+    EXPECT_TRUE(db.IsCached("a"));
+    EXPECT_FALSE(db.IsCached("b"));
+}
+
+struct PathCase {
+    const char* path;
+    bool accepted;
+};
+
+class AssetPathTest : public AssetFixture, public ::testing::WithParamInterface<PathCase> {};
+
+TEST_P(AssetPathTest, StaysInsideTheAssetsFolder) {
+    std::filesystem::create_directories(root / "links");
+    std::error_code ec;
+    std::filesystem::create_directory_symlink(std::filesystem::temp_directory_path(), root / "links" / "out", ec);
+    const ResolvedPath r = ResolveAssetPath(root, GetParam().path);
+    EXPECT_EQ(r.file.empty(), !GetParam().accepted) << GetParam().path << ": " << r.error;
+}
+
+INSTANTIATE_TEST_SUITE_P(Paths, AssetPathTest,
+                         ::testing::Values(PathCase{"configs/GameConfigs", true}, PathCase{"levels/level_1", true},
+                                           PathCase{"", false}, PathCase{"/etc/passwd", false},
+                                           PathCase{"../outside", false}, PathCase{"configs/../../outside", false},
+                                           PathCase{"configs//x", false}, PathCase{"./x", false},
+                                           PathCase{"a\\b", false}, PathCase{"links/out/escape", false}));
+
+}  // namespace
+}  // namespace engine::test
