@@ -27,7 +27,7 @@ World::World(std::uint32_t seed) : random_(seed), previous_(gCurrentWorld) {
 World::~World() {
     // Objects first (their OnDisable/OnDestroy may still talk to systems), then systems.
     for (auto& scene : scenes_) {
-        while (!scene->roots_.empty()) DestroyNow(*scene->roots_.back());
+        while (!scene->roots_.empty()) DestroyNow(*scene->roots_.front());
     }
     for (auto& state : routines_)
         if (state->running) FinishRoutine(*state);

@@ -47,7 +47,9 @@ bool World::IsDontDestroyOnLoad(const GameObject& object) const {
 }
 
 void World::UnloadScene(Scene& scene) {
-    while (!scene.roots_.empty()) DestroyNow(*scene.roots_.back());
+    // Roots go in creation order, so a scene's composition (made first) tears down while the
+    // objects it bound still exist.
+    while (!scene.roots_.empty()) DestroyNow(*scene.roots_.front());
     scene.loaded_ = false;
     onSceneUnloaded.Raise(scene);
     if (activeScene_ == &scene) activeScene_ = nullptr;

@@ -64,6 +64,7 @@ void Container::Enqueue(void* object, InjectFn inject) {
         case State::Starting:
             pending_.push_back(PendingInjection{object, inject});
             return;
+        case State::Injected:
         case State::Started:
             inject(object, *this);
             return;
@@ -91,6 +92,11 @@ void Container::AbortUnresolved(TypeKey key) const {
 }
 
 void Container::Start() {
+    InjectPending();
+    RunStartupHooks();
+}
+
+void Container::InjectPending() {
     if (state_ != State::Installing) {
         log::Warning("Container", "Start", "{} is already started; ignored", name_);
         return;
@@ -103,6 +109,16 @@ void Container::Start() {
         next.inject(next.object, *this);
     }
     pending_.clear();
+    state_ = State::Injected;
+}
+
+void Container::RunStartupHooks() {
+    if (state_ == State::Installing) InjectPending();
+    if (state_ != State::Injected) {
+        log::Warning("Container", "Start", "{} has run its start-up hooks; ignored", name_);
+        return;
+    }
+    state_ = State::Starting;
     for (const Binding& binding : bindings_) {
         if (binding.hooks.initialize != nullptr) binding.hooks.initialize(binding.object);
     }

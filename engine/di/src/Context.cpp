@@ -46,6 +46,8 @@ void Context::Run() {
     container_.Start();
 }
 
-void Context::End() { container_.Teardown(); }
+void Context::End() {
+    container_.Teardown();
+}
 
 }  // namespace engine::di

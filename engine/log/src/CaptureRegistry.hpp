@@ -15,7 +15,7 @@
 namespace engine::log::detail {
 
 class CaptureRegistry {
-public:
+  public:
     explicit CaptureRegistry(Sinks& sinks) : sinks_(sinks) {}
 
     void Attach(ScopedLogCapture& capture);
@@ -23,7 +23,7 @@ public:
     bool Active() const { return active_.load(std::memory_order_acquire) > 0; }
     void Record(Level level, std::string_view line);
 
-private:
+  private:
     Sinks& sinks_;
     std::mutex mutex_;
     std::vector<ScopedLogCapture*> captures_;  // not owned: each capture detaches in its destructor

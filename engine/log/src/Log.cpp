@@ -1,5 +1,5 @@
-#include "LogState.hpp"
 #include "engine/log/Log.hpp"
+#include "LogState.hpp"
 
 #include <cassert>
 #include <string>
@@ -20,7 +20,8 @@ bool ReachesSinks(Level level, const detail::LogState& state) {
     return level >= state.level.load(std::memory_order_relaxed);
 }
 
-void FormatLine(std::string& out, std::string_view className, std::string_view method, std::string_view details) {
+void FormatLine(std::string& out, std::string_view className, std::string_view method,
+                std::string_view details) {
     constexpr std::string_view kSeparator = " -> ";
     out.clear();
     out.append(className).append(kSeparator).append(method);
@@ -53,6 +54,8 @@ bool Enabled(Level level) {
     return ReachesSinks(level, state) || state.captures.Active();
 }
 
-const LogRing& Ring() { return detail::State().ring; }
+const LogRing& Ring() {
+    return detail::State().ring;
+}
 
 }  // namespace engine::log

@@ -1,13 +1,17 @@
-#include "LogState.hpp"
 #include "engine/log/LogCapture.hpp"
+#include "LogState.hpp"
 
 #include <algorithm>
 
 namespace engine::log {
 
-ScopedLogCapture::ScopedLogCapture() { detail::State().captures.Attach(*this); }
+ScopedLogCapture::ScopedLogCapture() {
+    detail::State().captures.Attach(*this);
+}
 
-ScopedLogCapture::~ScopedLogCapture() { detail::State().captures.Detach(*this); }
+ScopedLogCapture::~ScopedLogCapture() {
+    detail::State().captures.Detach(*this);
+}
 
 void ScopedLogCapture::Record(Level level, std::string_view line) {
     const std::lock_guard lock(mutex_);
@@ -36,8 +40,8 @@ bool ScopedLogCapture::Contains(Level level, std::string_view text) const {
 
 std::size_t ScopedLogCapture::Count(Level level) const {
     const std::lock_guard lock(mutex_);
-    return static_cast<std::size_t>(std::count_if(entries_.begin(), entries_.end(),
-                                                   [&](const CapturedEntry& entry) { return entry.level == level; }));
+    return static_cast<std::size_t>(std::count_if(
+        entries_.begin(), entries_.end(), [&](const CapturedEntry& entry) { return entry.level == level; }));
 }
 
 void ScopedLogCapture::Clear() {

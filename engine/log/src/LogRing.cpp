@@ -8,7 +8,9 @@ namespace engine::log {
 
 LogRing::LogRing(std::size_t capacity) : slots_(std::max<std::size_t>(capacity, 1)) {}
 
-LogEntry& LogRing::SlotFor(std::uint64_t sequence) { return slots_[(sequence - 1) % slots_.size()]; }
+LogEntry& LogRing::SlotFor(std::uint64_t sequence) {
+    return slots_[(sequence - 1) % slots_.size()];
+}
 
 void LogRing::Push(Level level, std::string_view line) {
     const std::lock_guard lock(mutex_);
@@ -33,7 +35,9 @@ std::uint64_t LogRing::CopySince(std::uint64_t after, std::vector<LogEntry>& out
     return newest;
 }
 
-std::uint64_t LogRing::LatestSequence() const { return latest_.load(std::memory_order_acquire); }
+std::uint64_t LogRing::LatestSequence() const {
+    return latest_.load(std::memory_order_acquire);
+}
 
 std::size_t LogRing::Size() const {
     const std::lock_guard lock(mutex_);

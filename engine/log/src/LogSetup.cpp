@@ -1,5 +1,5 @@
-#include "LogState.hpp"
 #include "engine/log/LogSetup.hpp"
+#include "LogState.hpp"
 
 #include <algorithm>
 #include <array>
@@ -26,8 +26,8 @@ void Configure(const Options& options) {
         state.sinks.CloseFile();
         return;
     }
-    const std::string failure = state.sinks.OpenFile(options.filePath, std::max<std::size_t>(options.fileMaxBytes, 1),
-                                                     options.fileKeepCount);
+    const std::string failure = state.sinks.OpenFile(
+        options.filePath, std::max<std::size_t>(options.fileMaxBytes, 1), options.fileKeepCount);
     if (!failure.empty()) {
         Write(Level::Error, "Log", "Configure",
               "cannot open log file '" + options.filePath.string() + "' (" + failure +
@@ -35,7 +35,9 @@ void Configure(const Options& options) {
     }
 }
 
-void Flush() { detail::State().sinks.Flush(); }
+void Flush() {
+    detail::State().sinks.Flush();
+}
 
 LevelParse ParseLevel(std::string_view text) {
     for (const auto& [name, level] : kLevelNames) {

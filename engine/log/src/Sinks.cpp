@@ -15,11 +15,16 @@ constexpr const char* kFilePattern = "[%Y-%m-%d %H:%M:%S.%e] [%l] [thread %t] %v
 
 spdlog::level::level_enum ToSpdlog(Level level) {
     switch (level) {
-        case Level::Debug: return spdlog::level::debug;
-        case Level::Info: return spdlog::level::info;
-        case Level::Warning: return spdlog::level::warn;
-        case Level::Error: return spdlog::level::err;
-        case Level::Off: break;
+        case Level::Debug:
+            return spdlog::level::debug;
+        case Level::Info:
+            return spdlog::level::info;
+        case Level::Warning:
+            return spdlog::level::warn;
+        case Level::Error:
+            return spdlog::level::err;
+        case Level::Off:
+            break;
     }
     return spdlog::level::off;
 }
@@ -63,8 +68,12 @@ std::string Sinks::OpenFile(const std::filesystem::path& path, std::size_t maxBy
     return {};
 }
 
-void Sinks::CloseFile() { file_->set_sinks({}); }
+void Sinks::CloseFile() {
+    file_->set_sinks({});
+}
 
-void Sinks::Flush() { logger_.flush(); }
+void Sinks::Flush() {
+    logger_.flush();
+}
 
 }  // namespace engine::log::detail

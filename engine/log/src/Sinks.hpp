@@ -16,7 +16,7 @@
 namespace engine::log::detail {
 
 class Sinks {
-public:
+  public:
     Sinks();
 
     void Emit(Level level, std::string_view line);
@@ -27,7 +27,7 @@ public:
     void CloseFile();
     void Flush();
 
-private:
+  private:
     std::shared_ptr<spdlog::sinks::sink> standardError_;
     std::shared_ptr<spdlog::sinks::dist_sink_mt> file_;
     spdlog::logger logger_;

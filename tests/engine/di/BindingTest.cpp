@@ -31,28 +31,28 @@ struct Tracked {
 };
 
 class IWalker {
-public:
+  public:
     virtual ~IWalker() = default;
     virtual int Steps() const = 0;
 };
 class INoisy {
-public:
+  public:
     virtual ~INoisy() = default;
     virtual int Noise() const = 0;
 };
 // INoisy sits behind IWalker, so its pointer differs from the object's address.
 class Burglar : public IWalker, public INoisy {
-public:
+  public:
     int Steps() const override { return 3; }
     int Noise() const override { return 7; }
 };
 class Guard : public IWalker {
-public:
+  public:
     int Steps() const override { return 1; }
 };
 
 class ContainerBinding : public ::testing::Test {
-protected:
+  protected:
     void SetUp() override { Journal().clear(); }
     Hub hub_;
 };
@@ -68,7 +68,8 @@ TEST_F(ContainerBinding, EachKindResolvesToItsObjectAndOnlyQueuedKindsAreInjecte
         {"queued instance", [](Container& c, Probe& p) { return c.BindQueuedInstance(p).Object(); }, true},
         {"new", [](Container& c, Probe&) { return c.BindNew<Probe>().Object(); }, true},
         {"asset", [](Container& c, Probe& p) { return c.BindAsset(p).Object(); }, false},
-        {"shared", [](Container& c, Probe&) { return c.BindShared(std::make_shared<Probe>()).Object(); }, true},
+        {"shared", [](Container& c, Probe&) { return c.BindShared(std::make_shared<Probe>()).Object(); },
+         true},
     };
     for (const Case& test : cases) {
         SCOPED_TRACE(test.kind);
@@ -144,7 +145,8 @@ TEST_F(ContainerBinding, SecondBindingOfATypeOrInterfaceIsIgnored) {
 
     EXPECT_EQ(capture.Count(log::Level::Error), 4u);
     EXPECT_TRUE(capture.Contains(log::Level::Error, "Scene: Burglar is already bound"));
-    EXPECT_TRUE(capture.Contains(log::Level::Error, "IWalker is already bound; Guard is not bound as it too"));
+    EXPECT_TRUE(
+        capture.Contains(log::Level::Error, "IWalker is already bound; Guard is not bound as it too"));
 }
 
 TEST_F(ContainerBinding, NothingBindsAfterStart) {

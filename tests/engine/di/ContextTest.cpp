@@ -21,7 +21,7 @@ struct Lifecycle {};
 struct Configs {};
 
 class Loading : public IInitializable {
-public:
+  public:
     using Injects = Inject<Lifecycle, Configs>;
     void Initialize(Lifecycle& /*hub*/) { Record("Loading(Lifecycle)"); }
     void Initialize(Configs& /*configs*/) { Record("Loading(Configs)"); }
@@ -31,7 +31,7 @@ public:
 // Binds one object and records what it can already resolve at that moment.
 template <class T>
 class RecordingInstaller : public Installer {
-public:
+  public:
     explicit RecordingInstaller(std::string name) : name_(std::move(name)) {}
     void InstallBindings(Container& container) override {
         Record(name_ + " sees Lifecycle=" + (container.TryResolve<Lifecycle>() ? "yes" : "no") +
@@ -39,12 +39,12 @@ public:
         container.BindNew<T>();
     }
 
-private:
+  private:
     std::string name_;
 };
 
 class DiContextRun : public ::testing::Test {
-protected:
+  protected:
     DiContextRun() { Journal().clear(); }
 };
 
@@ -59,9 +59,10 @@ TEST_F(DiContextRun, RunsInstallersInOrderThenStartsAndSceneSeesTheProject) {
     scene.AddInstaller(std::make_unique<RecordingInstaller<Loading>>("LoadingInstaller"));
     scene.Run();
 
-    EXPECT_EQ(Journal(), (Entries{"Global sees Lifecycle=no Configs=no", "Configs sees Lifecycle=yes Configs=no",
-                                  "LoadingInstaller sees Lifecycle=yes Configs=yes", "Loading(Lifecycle)",
-                                  "Loading(Configs)", "Loading.Initialize"}));
+    EXPECT_EQ(Journal(),
+              (Entries{"Global sees Lifecycle=no Configs=no", "Configs sees Lifecycle=yes Configs=no",
+                       "LoadingInstaller sees Lifecycle=yes Configs=yes", "Loading(Lifecycle)",
+                       "Loading(Configs)", "Loading.Initialize"}));
     EXPECT_TRUE(scene.HasRun());
     EXPECT_NE(scene.GetContainer().TryResolve<Loading>(), nullptr);
     EXPECT_EQ(project.GetContainer().TryResolve<Loading>(), nullptr);

@@ -23,7 +23,7 @@ struct Settings {};
 
 // Methods are declared in another order than the list: the list decides.
 class Controller {
-public:
+  public:
     using Injects = Inject<Hub, Screen, Settings>;
     void Initialize(Settings& /*settings*/) { Record("Controller(Settings)"); }
     void Initialize(Hub& /*hub*/) { Record("Controller(Hub)"); }
@@ -31,20 +31,20 @@ public:
 };
 
 class BaseLevels {
-public:
+  public:
     using Injects = Inject<Hub, InjectSelf>;
 
-protected:
+  protected:
     friend struct engine::di::Access;
     void Initialize(Hub& /*hub*/) { Record("Base(Hub)"); }
     void Initialize() { Record("Base()"); }
 };
 
 class DevLevels : public BaseLevels {
-public:
+  public:
     using Injects = Concat<BaseLevels::Injects, Inject<Screen>>;
 
-private:
+  private:
     friend struct engine::di::Access;
     using BaseLevels::Initialize;
     void Initialize(Screen& /*screen*/) { Record("Dev(Screen)"); }
@@ -67,7 +67,7 @@ static_assert(std::is_same_v<DevLevels::Injects, Inject<Hub, InjectSelf, Screen>
 static_assert(std::is_same_v<Concat<>, Inject<>>);
 
 class ContainerInjection : public ::testing::Test {
-protected:
+  protected:
     ContainerInjection() { Journal().clear(); }
 
     void BindAllCollaborators() {

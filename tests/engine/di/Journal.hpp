@@ -11,6 +11,8 @@ inline std::vector<std::string>& Journal() {
     return entries;
 }
 
-inline void Record(std::string entry) { Journal().push_back(std::move(entry)); }
+inline void Record(std::string entry) {
+    Journal().push_back(std::move(entry));
+}
 
 }  // namespace engine::di::test

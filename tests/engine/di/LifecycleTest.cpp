@@ -22,49 +22,49 @@ struct Hub {
 
 // Start-up hook and injection overload side by side; the hook resolves through the container.
 class GameFlow : public IInitializable {
-public:
+  public:
     using Injects = Inject<Hub>;
     void Initialize(Hub& /*hub*/) { Record("GameFlow(Hub)"); }
     void Initialize() override { Record("GameFlow.Initialize"); }
 };
 
 class Money : public IInitializable {
-public:
+  public:
     using Injects = Inject<Hub>;
     void Initialize(Hub& hub) { Record("Money(Hub " + std::to_string(hub.frameRate) + ")"); }
     void Initialize() override { Record("Money.Initialize"); }
 };
 
 class Looker : public IInitializable {
-public:
+  public:
     explicit Looker(const Container& container) : container_(container) {}
     void Initialize() override {
         const Hub* hub = container_.TryResolve<Hub>();
         Record(hub != nullptr ? "Looker found Hub" : "Looker missed Hub");
     }
 
-private:
+  private:
     const Container& container_;
 };
 
 // One class per id, so several of them can be bound side by side.
 template <int Id>
 class Teardownable : public IDisposable, public ILateDisposable {
-public:
+  public:
     void Dispose() override { Record("Dispose " + std::to_string(Id)); }
     void LateDispose() override { Record("LateDispose " + std::to_string(Id)); }
 };
 class DisposeOnly : public IDisposable {
-public:
+  public:
     void Dispose() override { Record("Dispose only"); }
 };
 class LateOnly : public ILateDisposable {
-public:
+  public:
     void LateDispose() override { Record("LateDispose only"); }
 };
 
 class ContainerLifecycle : public ::testing::Test {
-protected:
+  protected:
     ContainerLifecycle() { Journal().clear(); }
     Hub hub_;
 };
@@ -103,8 +103,8 @@ TEST_F(ContainerLifecycle, TeardownDisposesAllThenLateDisposesAllInReverseBindin
     EXPECT_TRUE(Journal().empty());
 
     container.Teardown();
-    EXPECT_EQ(Journal(), (Entries{"Dispose 2", "Dispose only", "Dispose 1", "LateDispose only", "LateDispose 2",
-                                  "LateDispose 1"}));
+    EXPECT_EQ(Journal(), (Entries{"Dispose 2", "Dispose only", "Dispose 1", "LateDispose only",
+                                  "LateDispose 2", "LateDispose 1"}));
 }
 
 TEST_F(ContainerLifecycle, TearsDownOnceEvenWhenDestroyedAfterwards) {

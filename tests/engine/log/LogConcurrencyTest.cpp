@@ -43,6 +43,7 @@ TEST_F(LogConcurrencyTest, ConcurrentWritersLoseNothingAndKeepTheirOrder) {
         }
     });
     std::vector<std::thread> writers;
+    writers.reserve(kWriters);
     for (int w = 0; w < kWriters; ++w) {
         writers.emplace_back([w] {
             for (int n = 0; n < kEntriesPerWriter; ++n) Warning("Writer", "Run", "{} {}", w, n);

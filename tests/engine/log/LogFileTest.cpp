@@ -16,11 +16,12 @@ namespace {
 namespace fs = std::filesystem;
 
 class LogFileTest : public LogFixture {
-protected:
+  protected:
     void SetUp() override {
         LogFixture::SetUp();
         const auto* test = ::testing::UnitTest::GetInstance()->current_test_info();
-        root_ = fs::temp_directory_path() / ("pilfero-log-" + std::to_string(::getpid()) + "-" + test->name());
+        root_ =
+            fs::temp_directory_path() / ("pilfero-log-" + std::to_string(::getpid()) + "-" + test->name());
         fs::remove_all(root_);
     }
     void TearDown() override {

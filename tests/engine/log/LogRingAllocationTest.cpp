@@ -14,20 +14,29 @@ namespace {
 std::atomic<std::size_t> allocations{0};
 }
 
+// The replacements below pair malloc with free on purpose; the compiler cannot see that.
+#pragma GCC diagnostic ignored "-Wmismatched-new-delete"
+
 void* operator new(std::size_t size) {
     allocations.fetch_add(1, std::memory_order_relaxed);
-    if (void* memory = std::malloc(size == 0 ? 1 : size)) return memory;
-    throw std::bad_alloc();
+    void* memory = std::malloc(size == 0 ? 1 : size);  // NOLINT(cppcoreguidelines-owning-memory)
+    if (memory == nullptr) throw std::bad_alloc();
+    return memory;
 }
-void operator delete(void* memory) noexcept { std::free(memory); }
-void operator delete(void* memory, std::size_t) noexcept { std::free(memory); }
+void operator delete(void* memory) noexcept {
+    std::free(memory);  // NOLINT(cppcoreguidelines-owning-memory)
+}
+void operator delete(void* memory, std::size_t) noexcept {
+    std::free(memory);  // NOLINT(cppcoreguidelines-owning-memory)
+}
 
 namespace engine::log {
 namespace {
 
 TEST(LogRingAllocationTest, ReadingWhenNothingIsNewDoesNotAllocate) {
     LogRing ring(16);
-    for (int i = 0; i < 20; ++i) ring.Push(Level::Info, "a line long enough to need the heap, not the small buffer");
+    for (int i = 0; i < 20; ++i)
+        ring.Push(Level::Info, "a line long enough to need the heap, not the small buffer");
     std::vector<LogEntry> out;
     out.reserve(32);
     const std::uint64_t seen = ring.CopySince(0, out);

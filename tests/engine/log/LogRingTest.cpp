@@ -10,6 +10,7 @@ namespace {
 
 std::vector<std::uint64_t> Sequences(const std::vector<LogEntry>& entries) {
     std::vector<std::uint64_t> sequences;
+    sequences.reserve(entries.size());
     for (const LogEntry& entry : entries) sequences.push_back(entry.sequence);
     return sequences;
 }

@@ -72,11 +72,13 @@ TEST_F(LogTest, ConfiguredLevelFiltersRingAndEnabled) {
         const std::uint64_t before = Ring().LatestSequence();
         for (Level level : {Level::Debug, Level::Info, Level::Warning, Level::Error}) {
             Write(level, "Filter", "Check", "");
-            EXPECT_EQ(Enabled(level), level >= c.configured) << LevelName(c.configured) << " / " << LevelName(level);
+            EXPECT_EQ(Enabled(level), level >= c.configured)
+                << LevelName(c.configured) << " / " << LevelName(level);
         }
         std::vector<LogEntry> written;
         Ring().CopySince(before, written);
         std::vector<Level> levels;
+        levels.reserve(written.size());
         for (const LogEntry& entry : written) levels.push_back(entry.level);
         EXPECT_EQ(levels, c.reachesRing) << "configured " << LevelName(c.configured);
         EXPECT_FALSE(Enabled(Level::Off));
@@ -122,8 +124,8 @@ TEST_F(LogTest, NestedCapturesAllRecordAndStayMutedUntilTheLastEnds) {
             EXPECT_EQ(inner.Lines(), std::vector<std::string>{"Nest -> Inner -> two"});
         }
         Warning("Nest", "Outer", "three");
-        EXPECT_EQ(outer.Lines(),
-                  (std::vector<std::string>{"Nest -> Outer -> one", "Nest -> Inner -> two", "Nest -> Outer -> three"}));
+        EXPECT_EQ(outer.Lines(), (std::vector<std::string>{"Nest -> Outer -> one", "Nest -> Inner -> two",
+                                                           "Nest -> Outer -> three"}));
         outer.Clear();
         EXPECT_TRUE(outer.Lines().empty());
     }

@@ -23,7 +23,7 @@ inline Options MakeOptions(Level level, std::filesystem::path file = {},
 }
 
 class LogFixture : public ::testing::Test {
-protected:
+  protected:
     void SetUp() override {
         Configure({});
         ringStart_ = Ring().LatestSequence();
@@ -37,7 +37,7 @@ protected:
         return out;
     }
 
-private:
+  private:
     std::uint64_t ringStart_ = 0;
 };
 

@@ -35,7 +35,7 @@ template <class T>
 class BindingBuilder;
 
 class Container {
-public:
+  public:
     /// `name` appears in log lines ("Project", "GameScene"). `parent`, if given, must outlive this.
     explicit Container(std::string name, Container* parent = nullptr);
     ~Container();
@@ -73,6 +73,10 @@ public:
     T& Resolve() const;
 
     /// Injection of queued objects, then the start-up hooks. Once; a second call is logged and ignored.
+    /// Start() in two halves, for scene composition: injection while the scene is being built,
+    /// start-up hooks once it runs its first frame. Start() is InjectPending() then RunStartupHooks().
+    void InjectPending();
+    void RunStartupHooks();
     void Start();
     /// Teardown hooks (if started), then release of owned objects. Once; later calls do nothing.
     void Teardown();
@@ -83,11 +87,11 @@ public:
     std::string_view Name() const { return name_; }
     Container* Parent() const { return parent_; }
 
-private:
+  private:
     template <class T>
     friend class BindingBuilder;
 
-    enum class State { Installing, Starting, Started, TornDown };
+    enum class State { Installing, Starting, Injected, Started, TornDown };
 
     struct Hooks {
         void (*initialize)(void*) = nullptr;
@@ -113,7 +117,7 @@ private:
     template <class T>
     static Hooks HooksFor();
     template <class T>
-    BindingBuilder<T> Bind(T* object, std::shared_ptr<void> owner, bool queueForInject);
+    BindingBuilder<T> Bind(T* object, std::shared_ptr<void>&& owner, bool queueForInject);
 
     /// Index of the new binding, or kRejected (logged) when the container no longer takes bindings or
     /// `key` is already bound here.
@@ -139,12 +143,12 @@ private:
 /// binding was rejected.
 template <class T>
 class BindingBuilder {
-public:
+  public:
     /// Binds the object under each interface too; the pointer adjustment for multiple inheritance is
     /// done here, so resolving an interface yields the right subobject.
     template <class... Interfaces>
     BindingBuilder& As() {
-        static_assert(((std::is_base_of_v<Interfaces, T> && !std::is_same_v<Interfaces, T>) && ...),
+        static_assert(((std::is_base_of_v<Interfaces, T> && !std::is_same_v<Interfaces, T>)&&...),
                       "As<I...>() takes base classes of the bound type");
         if (container_ != nullptr)
             (container_->AddAlias(binding_, KeyOf<Interfaces>(), static_cast<Interfaces*>(object_)), ...);
@@ -153,7 +157,7 @@ public:
     /// The bound object, or nullptr when the binding was rejected.
     T* Object() const { return object_; }
 
-private:
+  private:
     friend class Container;
     BindingBuilder(Container* container, std::size_t binding, T* object)
         : container_(container), binding_(binding), object_(object) {}
@@ -176,7 +180,7 @@ Container::Hooks Container::HooksFor() {
 }
 
 template <class T>
-BindingBuilder<T> Container::Bind(T* object, std::shared_ptr<void> owner, bool queueForInject) {
+BindingBuilder<T> Container::Bind(T* object, std::shared_ptr<void>&& owner, bool queueForInject) {
     const std::size_t index = AddBinding(KeyOf<T>(), object, std::move(owner), HooksFor<T>());
     if (index == kRejected) return BindingBuilder<T>(nullptr, 0, nullptr);
     if (queueForInject && kHasInjects<T>) Enqueue(object, InjectorFor<T>());

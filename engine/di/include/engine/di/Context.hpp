@@ -15,7 +15,7 @@
 namespace engine::di {
 
 class Context {
-public:
+  public:
     explicit Context(std::string name, Context* parent = nullptr);
     Context(const Context&) = delete;
     Context& operator=(const Context&) = delete;
@@ -36,7 +36,7 @@ public:
     const Container& GetContainer() const { return container_; }
     bool HasRun() const { return hasRun_; }
 
-private:
+  private:
     std::vector<std::unique_ptr<Installer>> ownedInstallers_;
     std::vector<Installer*> installers_;
     bool hasRun_ = false;
@@ -45,13 +45,13 @@ private:
 
 /// The app-wide scope: services that live for the whole run.
 class ProjectContext final : public Context {
-public:
+  public:
     ProjectContext() : Context("Project") {}
 };
 
 /// A scope that lives as long as one scene; resolves what it lacks from `parent`.
 class SceneContext final : public Context {
-public:
+  public:
     SceneContext(std::string sceneName, Context& parent) : Context(std::move(sceneName), &parent) {}
 };
 

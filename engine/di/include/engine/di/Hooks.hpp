@@ -12,21 +12,21 @@ namespace engine::di {
 /// overloads `Initialize(X&)` declares both in the same class; a derived class that adds overloads of
 /// its own brings the base's in with `using Base::Initialize;`.
 class IInitializable {
-public:
+  public:
     virtual ~IInitializable() = default;
     virtual void Initialize() = 0;
 };
 
 /// Teardown hook: `Dispose()` runs when the container ends, before any `LateDispose()`.
 class IDisposable {
-public:
+  public:
     virtual ~IDisposable() = default;
     virtual void Dispose() = 0;
 };
 
 /// Late teardown hook: `LateDispose()` runs after every bound object's `Dispose()`.
 class ILateDisposable {
-public:
+  public:
     virtual ~ILateDisposable() = default;
     virtual void LateDispose() = 0;
 };

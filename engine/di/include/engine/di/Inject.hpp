@@ -60,7 +60,9 @@ using Concat = typename detail::ConcatLists<Lists...>::Type;
 struct Access {
     template <class T>
     static constexpr bool HasInjects() {
-        return requires { typename T::Injects; };
+        return requires {
+            typename T::Injects;
+        };
     }
     /// An empty value of T's list type (a function, so that access is checked here for every compiler).
     template <class T>

@@ -32,7 +32,7 @@ void InjectEntry(T& object, Container& container) {
 template <class T, class... Entries>
 void InjectAll(T& object, Container& container, Inject<Entries...> /*list*/) {
     static_assert(kAllDistinct<Entries...>, "an injection list names each collaborator once");
-    static_assert(((std::is_class_v<Entries> && !std::is_const_v<Entries>) && ...),
+    static_assert(((std::is_class_v<Entries> && !std::is_const_v<Entries>)&&...),
                   "injection list entries are plain class types (no references, pointers or const)");
     static_assert(!(std::is_same_v<Entries, InjectSelf> || ...) || !std::is_base_of_v<IInitializable, T>,
                   "InjectSelf would run the start-up hook Initialize() during injection too; use one or the "

@@ -6,7 +6,7 @@ namespace engine::di {
 class Container;
 
 class Installer {
-public:
+  public:
     virtual ~Installer() = default;
     /// Makes this installer's bindings. Resolving here sees only what is bound so far (earlier installers,
     /// earlier bindings of this one, and the parent context's); nothing is injected yet.

@@ -59,13 +59,13 @@ constexpr std::string_view TypeName() {
 /// Identity of a type, comparable and hashable. Unique within one executable (all our modules link
 /// statically); const and non-const T share a key.
 class TypeKey {
-public:
+  public:
     constexpr bool operator==(const TypeKey&) const = default;
     /// The short name of the type, for messages.
     constexpr std::string_view Name() const { return info_->name; }
     std::size_t Hash() const { return std::hash<const void*>{}(info_); }
 
-private:
+  private:
     template <class T>
     friend constexpr TypeKey KeyOf();
     constexpr explicit TypeKey(const detail::TypeInfo* info) : info_(info) {}

@@ -26,7 +26,7 @@ struct CapturedEntry {
 };
 
 class ScopedLogCapture {
-public:
+  public:
     ScopedLogCapture();
     ~ScopedLogCapture();
     ScopedLogCapture(const ScopedLogCapture&) = delete;
@@ -45,7 +45,7 @@ public:
     /// Forgets what was recorded so far; recording goes on.
     void Clear();
 
-private:
+  private:
     friend class detail::CaptureRegistry;
     void Record(Level level, std::string_view line);
 

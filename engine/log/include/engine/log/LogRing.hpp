@@ -20,7 +20,7 @@ struct LogEntry {
 };
 
 class LogRing {
-public:
+  public:
     static constexpr std::size_t kDefaultCapacity = 1000;
 
     /// `capacity` is the number of entries kept (at least 1); the oldest is dropped first.
@@ -42,7 +42,7 @@ public:
     /// Resizes the ring, keeping the newest entries that fit; sequence numbers carry on.
     void SetCapacity(std::size_t capacity);
 
-private:
+  private:
     LogEntry& SlotFor(std::uint64_t sequence);
 
     mutable std::mutex mutex_;

@@ -3,6 +3,7 @@
 /// Configure may be called again at any time; later calls replace the earlier settings.
 
 #include "engine/log/Log.hpp"
+#include "engine/log/LogRing.hpp"
 
 #include <cstddef>
 #include <filesystem>
@@ -19,11 +20,11 @@ struct Options {
     /// when opened, so the previous run's log survives as "<stem>.1<ext>".
     std::filesystem::path filePath;
     /// Largest size of one log file in bytes before it rotates.
-    std::size_t fileMaxBytes = 5 * 1024 * 1024;
+    std::size_t fileMaxBytes = std::size_t{5} * 1024 * 1024;
     /// How many rotated files are kept besides the current one.
     std::size_t fileKeepCount = 2;
     /// Lines kept in memory for the log console; at least 1 (0 is raised to 1).
-    std::size_t ringCapacity = 1000;
+    std::size_t ringCapacity = LogRing::kDefaultCapacity;
 };
 
 /// Applies `options`. A log file that cannot be opened is reported as an error entry and the log

@@ -30,7 +30,7 @@ struct ConnectionCloser {
 }  // namespace detail
 
 class PrefsStore {
-public:
+  public:
     using Value = std::variant<std::string, std::int32_t, float>;
 
     /// Opens or creates `file` and loads every value into memory. The folder must exist.
@@ -72,7 +72,7 @@ public:
 
     const std::filesystem::path& File() const { return file_; }
 
-private:
+  private:
     using ValueMap = std::map<std::string, Value, std::less<>>;
 
     PrefsStore(std::filesystem::path file, std::unique_ptr<sqlite3, detail::ConnectionCloser> connection,
@@ -99,7 +99,7 @@ enum class OpenFailure {
 struct PrefsOpenResult {
     std::optional<PrefsStore> store;  ///< Set on success.
     OpenFailure failure = OpenFailure::None;
-    std::string error;  ///< Names the file and the reason; empty on success.
+    std::string error;                   ///< Names the file and the reason; empty on success.
     std::filesystem::path movedAsideTo;  ///< Set when OpenRecovering moved a corrupt file away.
 
     explicit operator bool() const { return store.has_value(); }

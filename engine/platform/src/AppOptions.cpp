@@ -1,0 +1,97 @@
+#include "engine/platform/AppOptions.hpp"
+
+#include "engine/log/LogSetup.hpp"
+
+#include <charconv>
+#include <cmath>
+
+namespace engine {
+
+namespace {
+template <class T>
+bool ParseNumber(const std::string& text, T& out) {
+    const char* end = text.data() + text.size();
+    auto [ptr, ec] = std::from_chars(text.data(), end, out);
+    return ec == std::errc() && ptr == end;
+}
+}  // namespace
+
+std::string AppUsage(const std::string& programName) {
+    return "Usage: " + programName +
+           " [options]\n"
+           "  --headless            run without a window (frames are stepped at --frame-time)\n"
+           "  --frames N            quit after N frames\n"
+           "  --data-dir DIR        where preferences and logs live (default: $XDG_DATA_HOME/pilfero)\n"
+           "  --assets DIR          the assets folder (default: ./assets)\n"
+           "  --seed N              random seed (default 1)\n"
+           "  --log-level L         debug, info, warning, error or off (default info)\n"
+           "  --screenshot FILE     write the last frame to FILE (PNG) before quitting\n"
+           "  --frame-time S        length of a headless frame in seconds (default 1/60)\n"
+           "  --size WxH            window size in pixels (default 540x960)\n"
+           "  --help                show this text\n";
+}
+
+AppOptionsParse ParseAppOptions(const std::vector<std::string>& args) {
+    AppOptionsParse out;
+    AppOptions& o = out.options;
+    for (std::size_t i = 0; i < args.size(); ++i) {
+        const std::string& arg = args[i];
+        auto value = [&](std::string& v) {
+            if (i + 1 >= args.size()) {
+                out.error = arg + " needs a value";
+                return false;
+            }
+            v = args[++i];
+            return true;
+        };
+        std::string v;
+        if (arg == "--help" || arg == "-h") {
+            out.showHelp = true;
+        } else if (arg == "--headless") {
+            o.headless = true;
+        } else if (arg == "--frames") {
+            std::uint64_t n = 0;
+            if (!value(v)) return out;
+            if (!ParseNumber(v, n)) return out.error = "--frames takes a whole number, not '" + v + "'", out;
+            o.frames = n;
+        } else if (arg == "--data-dir") {
+            if (!value(v)) return out;
+            o.dataDir = v;
+        } else if (arg == "--assets") {
+            if (!value(v)) return out;
+            o.assetsDir = v;
+        } else if (arg == "--seed") {
+            if (!value(v)) return out;
+            if (!ParseNumber(v, o.seed)) return out.error = "--seed takes a whole number, not '" + v + "'", out;
+        } else if (arg == "--log-level") {
+            if (!value(v)) return out;
+            const auto parsed = log::ParseLevel(v);
+            if (!parsed.level) return out.error = "--log-level: " + parsed.error, out;
+            o.logLevel = *parsed.level;
+        } else if (arg == "--screenshot") {
+            if (!value(v)) return out;
+            o.screenshot = v;
+        } else if (arg == "--frame-time") {
+            if (!value(v)) return out;
+            float t = 0;
+            if (!ParseNumber(v, t) || !std::isfinite(t) || t < 0.0f || t > 1.0f)
+                return out.error = "--frame-time takes seconds between 0 and 1, not '" + v + "'", out;
+            o.frameTime = t;
+        } else if (arg == "--size") {
+            if (!value(v)) return out;
+            const auto x = v.find('x');
+            int w = 0, h = 0;
+            if (x == std::string::npos || !ParseNumber(v.substr(0, x), w) || !ParseNumber(v.substr(x + 1), h) || w < 64 ||
+                h < 64 || w > 8192 || h > 8192)
+                return out.error = "--size takes WIDTHxHEIGHT between 64 and 8192, not '" + v + "'", out;
+            o.width = w;
+            o.height = h;
+        } else {
+            out.error = "unknown option '" + arg + "'";
+            return out;
+        }
+    }
+    return out;
+}
+
+}  // namespace engine

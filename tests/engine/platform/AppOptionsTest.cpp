@@ -1,0 +1,50 @@
+#include "engine/platform/AppOptions.hpp"
+
+#include <gtest/gtest.h>
+
+namespace engine::test {
+namespace {
+
+TEST(AppOptionsTest, ReadsEveryOption) {
+    const auto parsed = ParseAppOptions({"--headless", "--frames", "120", "--data-dir", "/tmp/d", "--assets", "a",
+                                         "--seed", "7", "--log-level", "warning", "--screenshot", "s.png",
+                                         "--frame-time", "0.02", "--size", "300x400"});
+    ASSERT_TRUE(parsed.error.empty()) << parsed.error;
+    const AppOptions& o = parsed.options;
+    EXPECT_TRUE(o.headless);
+    EXPECT_EQ(o.frames, 120u);
+    EXPECT_EQ(o.dataDir, std::filesystem::path("/tmp/d"));
+    EXPECT_EQ(o.assetsDir, std::filesystem::path("a"));
+    EXPECT_EQ(o.seed, 7u);
+    EXPECT_EQ(o.logLevel, log::Level::Warning);
+    EXPECT_EQ(o.screenshot, std::filesystem::path("s.png"));
+    EXPECT_FLOAT_EQ(o.frameTime, 0.02f);
+    EXPECT_EQ(o.width, 300);
+    EXPECT_EQ(o.height, 400);
+}
+
+struct BadArgs {
+    std::vector<std::string> args;
+    const char* expected;
+};
+
+class BadAppOptionsTest : public ::testing::TestWithParam<BadArgs> {};
+
+TEST_P(BadAppOptionsTest, AreRefusedWithAReason) {
+    const auto parsed = ParseAppOptions(GetParam().args);
+    EXPECT_NE(parsed.error.find(GetParam().expected), std::string::npos) << parsed.error;
+}
+
+INSTANTIATE_TEST_SUITE_P(Args, BadAppOptionsTest,
+                         ::testing::Values(BadArgs{{"--frames"}, "--frames needs a value"},
+                                           BadArgs{{"--frames", "-3"}, "whole number"},
+                                           BadArgs{{"--frames", "12x"}, "whole number"},
+                                           BadArgs{{"--log-level", "loud"}, "--log-level"},
+                                           BadArgs{{"--frame-time", "5"}, "between 0 and 1"},
+                                           BadArgs{{"--size", "10x10"}, "--size"},
+                                           BadArgs{{"--fast"}, "unknown option '--fast'"}));
+
+TEST(AppOptionsTest, HelpIsRecognised) { EXPECT_TRUE(ParseAppOptions({"--help"}).showHelp); }
+
+}  // namespace
+}  // namespace engine::test
