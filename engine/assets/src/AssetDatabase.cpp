@@ -28,7 +28,7 @@ AssetDatabase::~AssetDatabase() {
         if (r->text_.valid()) r->text_.wait();
 }
 
-std::shared_ptr<const Asset> AssetDatabase::Parse(const std::string& path, const std::string& text,
+std::shared_ptr<Asset> AssetDatabase::Parse(const std::string& path, const std::string& text,
                                                   ContentErrors& errors) {
     Json document;
     try {
@@ -70,7 +70,7 @@ std::shared_ptr<const Asset> AssetDatabase::Parse(const std::string& path, const
     return asset;
 }
 
-std::shared_ptr<const Asset> AssetDatabase::Load(std::string_view path, ContentErrors* errorsOut) {
+std::shared_ptr<Asset> AssetDatabase::Load(std::string_view path, ContentErrors* errorsOut) {
     const std::string key(path);
     if (auto it = cache_.find(key); it != cache_.end()) return it->second;
     ContentErrors local;
@@ -84,7 +84,7 @@ std::shared_ptr<const Asset> AssetDatabase::Load(std::string_view path, ContentE
     const std::string previousFile = errors.File();
     errors.SetFile(resolved.file.string());
     std::string text;
-    std::shared_ptr<const Asset> asset;
+    std::shared_ptr<Asset> asset;
     if (!ReadFile(resolved.file, text))
         errors.Add("", "no such asset (resources path '" + key + "')");
     else
@@ -96,7 +96,7 @@ std::shared_ptr<const Asset> AssetDatabase::Load(std::string_view path, ContentE
 }
 
 std::shared_ptr<AssetRequest> AssetDatabase::LoadAsync(std::string_view path,
-                                                       std::function<void(std::shared_ptr<const Asset>)> callback) {
+                                                       std::function<void(std::shared_ptr<Asset>)> callback) {
     auto request = std::make_shared<AssetRequest>();
     request->path_ = std::string(path);
     request->callback_ = std::move(callback);

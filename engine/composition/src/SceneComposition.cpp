@@ -39,6 +39,8 @@ void SceneComposition::OnCreate() {
     if (_installers.empty())
         for (Component* c : components)
             if (auto* installer = dynamic_cast<SceneInstaller*>(c)) installers.push_back(installer);
+    if (root != nullptr)
+        for (di::Installer* installer : root->SceneInstallers()) installer->InstallBindings(*container_);
     for (SceneInstaller* installer : installers) installer->InstallBindings(*container_);
 
     if (registry_ == nullptr) {

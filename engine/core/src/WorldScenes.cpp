@@ -115,8 +115,10 @@ void World::StepAsyncLoads() {
         const std::shared_ptr<AsyncOperation> op = asyncLoads_[i];
         if (op->framesLeft_ > 0) {
             --op->framesLeft_;
-            op->progress_ = 0.9f * static_cast<float>(op->totalFrames_ - op->framesLeft_) /
-                            static_cast<float>(op->totalFrames_);
+            // Exactly 0.9 once loaded, so callers can compare against it.
+            op->progress_ = op->framesLeft_ == 0 ? 0.9f
+                                                 : 0.9f * static_cast<float>(op->totalFrames_ - op->framesLeft_) /
+                                                       static_cast<float>(op->totalFrames_);
         }
         if (op->framesLeft_ == 0 && op->allowActivation_) {
             PerformLoad(op->buildIndex_, op->mode_);

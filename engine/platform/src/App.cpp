@@ -5,6 +5,7 @@
 #include "engine/core/World.hpp"
 #include "engine/log/LogSetup.hpp"
 #include "engine/platform/InputEvents.hpp"
+#include "engine/platform/Screen.hpp"
 #include "engine/platform/SdlWindow.hpp"
 #include "engine/prefs/DataDirectory.hpp"
 
@@ -63,11 +64,13 @@ int RunApp(const AppOptions& options, const AppHooks& hooks) {
     world.LoadSceneNow(0);
 
     bool running = true;
+    if (window) Screen::SetSize(window->DrawableSize());
     if (window) {
         Uint64 last = SDL_GetPerformanceCounter();
         while (running && FramesLeft(options, world) && !world.QuitRequested()) {
             const Uint64 start = SDL_GetPerformanceCounter();
             running = window->PumpEvents(world, input);
+            Screen::SetSize(window->DrawableSize());
             const float dt = static_cast<float>(static_cast<double>(start - last) /
                                                 static_cast<double>(SDL_GetPerformanceFrequency()));
             last = start;

@@ -51,9 +51,9 @@ TEST_F(AssetDatabaseTest, ValidationAndWrongReferencesAreRefused) {
 
 TEST_F(AssetDatabaseTest, AsyncLoadCallsBackAtAFrameStartAndCachedLoadsAtOnce) {
     Write("configs/timer", R"({ "asset": "TimerConfig" })");
-    std::shared_ptr<const Asset> got;
+    std::shared_ptr<Asset> got;
     int calls = 0;
-    auto request = db.LoadAsync("configs/timer", [&](std::shared_ptr<const Asset> a) {
+    auto request = db.LoadAsync("configs/timer", [&](std::shared_ptr<Asset> a) {
         got = std::move(a);
         ++calls;
     });
@@ -61,7 +61,7 @@ TEST_F(AssetDatabaseTest, AsyncLoadCallsBackAtAFrameStartAndCachedLoadsAtOnce) {
     ASSERT_TRUE(request->IsDone());
     EXPECT_EQ(calls, 1);
     EXPECT_TRUE(std::dynamic_pointer_cast<const TimerConfig>(got));
-    auto cached = db.LoadAsync("configs/timer", [&](std::shared_ptr<const Asset>) { ++calls; });
+    auto cached = db.LoadAsync("configs/timer", [&](std::shared_ptr<Asset>) { ++calls; });
     EXPECT_TRUE(cached->IsDone()) << "a cached asset completes within the call";
     EXPECT_EQ(calls, 2);
 }
@@ -69,7 +69,7 @@ TEST_F(AssetDatabaseTest, AsyncLoadCallsBackAtAFrameStartAndCachedLoadsAtOnce) {
 TEST_F(AssetDatabaseTest, AsyncLoadOfMissingAssetCallsBackWithNone) {
     log::ScopedLogCapture capture;
     bool called = false;
-    auto request = db.LoadAsync("configs/none", [&](std::shared_ptr<const Asset> a) { called = (a == nullptr); });
+    auto request = db.LoadAsync("configs/none", [&](std::shared_ptr<Asset> a) { called = (a == nullptr); });
     StepUntilDone(world, *request);
     EXPECT_TRUE(called);
     EXPECT_TRUE(capture.Contains(log::Level::Error, "no such asset"));

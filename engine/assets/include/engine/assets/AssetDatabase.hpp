@@ -31,7 +31,7 @@ class AssetRequest {
 public:
     bool IsDone() const { return done_; }
     /// The loaded asset, or nullptr when it is missing or broken (the reason is logged).
-    const std::shared_ptr<const Asset>& Result() const { return result_; }
+    const std::shared_ptr<Asset>& Result() const { return result_; }
     const std::string& Path() const { return path_; }
 
 private:
@@ -39,8 +39,8 @@ private:
     std::string path_;
     std::future<std::string> text_;
     bool readable_ = true;
-    std::function<void(std::shared_ptr<const Asset>)> callback_;
-    std::shared_ptr<const Asset> result_;
+    std::function<void(std::shared_ptr<Asset>)> callback_;
+    std::shared_ptr<Asset> result_;
     bool done_ = false;
 };
 
@@ -50,14 +50,14 @@ public:
     ~AssetDatabase() override;
 
     /// Loads now (or returns the cached asset). nullptr when missing or broken; `errors` gets why.
-    std::shared_ptr<const Asset> Load(std::string_view path, ContentErrors* errors = nullptr);
+    std::shared_ptr<Asset> Load(std::string_view path, ContentErrors* errors = nullptr);
     template <class T>
-    std::shared_ptr<const T> Load(std::string_view path, ContentErrors* errors = nullptr) {
-        return std::dynamic_pointer_cast<const T>(Load(path, errors));
+    std::shared_ptr<T> Load(std::string_view path, ContentErrors* errors = nullptr) {
+        return std::dynamic_pointer_cast<T>(Load(path, errors));
     }
     /// Starts a background load; a cached asset completes the request at once (callback included).
     std::shared_ptr<AssetRequest> LoadAsync(std::string_view path,
-                                            std::function<void(std::shared_ptr<const Asset>)> callback = {});
+                                            std::function<void(std::shared_ptr<Asset>)> callback = {});
     /// Forgets every cached asset that nothing outside the cache holds.
     void UnloadUnused();
     std::size_t CachedCount() const { return cache_.size(); }
@@ -69,12 +69,12 @@ public:
     void OnFrameBegin(World& world) override;
 
 private:
-    std::shared_ptr<const Asset> Parse(const std::string& path, const std::string& text, ContentErrors& errors);
+    std::shared_ptr<Asset> Parse(const std::string& path, const std::string& text, ContentErrors& errors);
     void Complete(AssetRequest& request);
 
     std::filesystem::path root_;
     const TypeRegistry& registry_;
-    std::unordered_map<std::string, std::shared_ptr<const Asset>> cache_;
+    std::unordered_map<std::string, std::shared_ptr<Asset>> cache_;
     std::unordered_set<std::string> loading_;  // paths being parsed right now, to catch self-nesting
     std::vector<std::shared_ptr<AssetRequest>> requests_;
 };

@@ -10,10 +10,11 @@ namespace engine {
 template <class T>
 struct AssetRef {
     std::string path;
-    std::shared_ptr<const T> asset;
+    std::shared_ptr<T> asset;
 
-    const T* Get() const { return asset.get(); }
-    const T* operator->() const { return asset.get(); }
+    T* Get() const { return asset.get(); }
+    T* operator->() const { return asset.get(); }
+    T& operator*() const { return *asset; }
     explicit operator bool() const { return static_cast<bool>(asset); }
 };
 

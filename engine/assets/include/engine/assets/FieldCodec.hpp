@@ -179,7 +179,7 @@ void ReadValue(const Json& j, T& out, ReadContext& ctx, const std::string& path)
             out = T(target);
         }
     } else if constexpr (detail::IsAssetRef<T>::value) {
-        using Target = std::remove_const_t<std::remove_pointer_t<decltype(std::declval<T>().Get())>>;
+        using Target = std::remove_pointer_t<decltype(std::declval<T>().Get())>;
         if (j.is_null()) {
             out = T();
             return;
@@ -188,7 +188,7 @@ void ReadValue(const Json& j, T& out, ReadContext& ctx, const std::string& path)
         if (!ctx.loadAsset) return ctx.errors.Add(path, "no asset loader to resolve '" + j.get<std::string>() + "'");
         ContentErrors nested(ctx.errors.File());
         auto asset = ctx.loadAsset(j.get<std::string>(), nested);
-        auto typed = std::dynamic_pointer_cast<const Target>(asset);
+        auto typed = std::dynamic_pointer_cast<Target>(asset);
         if (!typed) {
             std::string why = nested.Ok() ? "it is not a " + std::string(ShortTypeName<Target>()) : nested.Summary();
             return ctx.errors.Add(path, "cannot use asset '" + j.get<std::string>() + "': " + why);

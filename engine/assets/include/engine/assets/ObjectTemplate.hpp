@@ -35,7 +35,7 @@ class World;
 
 class ObjectTemplate : public Asset {
 public:
-    using AssetLoader = std::function<std::shared_ptr<const Asset>(std::string_view path, ContentErrors& errors)>;
+    using AssetLoader = std::function<std::shared_ptr<Asset>(std::string_view path, ContentErrors& errors)>;
 
     /// Parses `document` (the whole file), loads nested templates through `loader` and checks that
     /// an instance can be built. nullptr, with the reasons in `errors`, when it cannot.

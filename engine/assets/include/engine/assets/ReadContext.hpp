@@ -21,7 +21,7 @@ struct ReadContext {
     /// Unset outside templates: references are then an error.
     std::function<GameObject*(std::string_view ref)> resolveObject;
     /// Loads another asset by resources path; nullptr when missing (the loader reports why).
-    std::function<std::shared_ptr<const Asset>(std::string_view path, ContentErrors& errors)> loadAsset;
+    std::function<std::shared_ptr<Asset>(std::string_view path, ContentErrors& errors)> loadAsset;
     /// Finds a component by registered type name on an object.
     std::function<Component*(GameObject& object, std::string_view typeName)> findComponent;
 };

@@ -5,6 +5,8 @@
 #include "engine/core/WorldSystem.hpp"
 #include "engine/di/Context.hpp"
 
+#include <vector>
+
 namespace engine {
 
 class CompositionRoot : public WorldSystem {
@@ -15,8 +17,14 @@ public:
         if (!project_.HasRun()) project_.Run();
     }
 
+    /// App-wide installers that also add bindings to every scene's container, before the scene's
+    /// own installers (for app-wide objects that are remade with each scene). Not owned.
+    void AddSceneInstaller(di::Installer& installer) { sceneInstallers_.push_back(&installer); }
+    const std::vector<di::Installer*>& SceneInstallers() const { return sceneInstallers_; }
+
 private:
     di::ProjectContext project_;
+    std::vector<di::Installer*> sceneInstallers_;
 };
 
 }  // namespace engine

@@ -1,0 +1,85 @@
+#pragma once
+/// The UI of a world: lays out every root canvas and builds the frame's draw list after the
+/// components' late update, and delivers queued pointer input at the start of each frame.
+///
+///     world.AddSystem<ui::UiSystem>();                        // before the canvases are made
+///     system.SetScreenSize({w, h});                           // the window backend, on resize
+///     renderer.Draw(system.GetDrawList());                    // after the frame
+///
+/// A steady screen rebuilds its draw list without allocating: buffers keep their capacity and
+/// text layouts are cached.
+
+#include "engine/core/WorldSystem.hpp"
+#include "engine/core/Object.hpp"
+#include "engine/ui/DrawList.hpp"
+#include "engine/ui/Geometry.hpp"
+#include "engine/ui/UiInput.hpp"
+#include "engine/ui/UiResources.hpp"
+
+#include <glm/vec2.hpp>
+
+#include <memory>
+#include <vector>
+
+namespace engine {
+class World;
+}
+
+namespace engine::ui {
+
+class Canvas;
+class Graphic;
+
+class UiSystem final : public WorldSystem {
+public:
+    UiSystem();
+    ~UiSystem() override;
+
+    /// [pixels, each >= 1] default 1080 x 1920 (portrait phone).
+    void SetScreenSize(glm::ivec2 pixels);
+    glm::ivec2 ScreenSize() const { return screenSize_; }
+
+    /// The draw list of the last pass; valid until the next one. Its textures are kept alive
+    /// until then.
+    const DrawList& GetDrawList() const { return drawList_; }
+    UiInput& Input() { return input_; }
+    UiResources& Resources() { return resources_; }
+
+    /// Lays out and builds the draw list now (the late update does it every frame).
+    void Rebuild(World& world);
+
+    /// The topmost graphic under a screen point by the last pass (raycast targets only, canvas
+    /// groups and raycast filters respected), or nullptr.
+    Graphic* Raycast(glm::vec2 screenPoint) const;
+    /// Every graphic under the point, topmost first.
+    void RaycastAll(glm::vec2 screenPoint, std::vector<Graphic*>& out) const;
+
+    void RegisterCanvas(Canvas& canvas);
+    void UnregisterCanvas(Canvas& canvas);
+
+    void OnFrameBegin(World& world) override;
+    void OnLateUpdate(World& world, float deltaTime) override;
+
+    struct Hit {
+        Handle<Graphic> graphic;
+        Affine2 localFromScreen;
+        Rect localRect;
+        Rect clip;
+    };
+
+private:
+    bool HitTest(const Hit& hit, glm::vec2 screenPoint) const;
+
+    glm::ivec2 screenSize_{1080, 1920};
+    DrawList drawList_;
+    std::vector<std::shared_ptr<const TextureSource>> keepAlive_;
+    std::vector<Hit> hits_;
+    std::size_t hitCount_ = 0;
+    std::vector<Canvas*> canvases_;
+    std::vector<Canvas*> order_;
+    bool scanned_ = false;
+    UiResources resources_;
+    UiInput input_;
+};
+
+}  // namespace engine::ui

@@ -1,0 +1,76 @@
+#include "engine/ui/SpriteAtlasBuilder.hpp"
+
+#include "engine/log/Log.hpp"
+#include "engine/ui/TextureSources.hpp"
+
+#include <algorithm>
+#include <numeric>
+
+namespace engine::ui {
+
+void SpriteAtlasBuilder::Add(std::string name, int width, int height, Painter paint, glm::vec4 border) {
+    if (width < 1 || height < 1 || width > 2048 || height > 2048) {
+        log::Error("SpriteAtlasBuilder", "Add", "{}: size {}x{} is outside 1..2048; skipped", name, width, height);
+        return;
+    }
+    for (const Entry& e : entries_) {
+        if (e.name == name) {
+            log::Error("SpriteAtlasBuilder", "Add", "{}: the name is taken; skipped", name);
+            return;
+        }
+    }
+    entries_.push_back({std::move(name), width, height, std::move(paint), border});
+}
+
+SpriteAtlas SpriteAtlasBuilder::Build(int atlasWidth, int padding) const {
+    padding = std::max(padding, 0);
+    int width = std::max(atlasWidth, 1);
+    for (const Entry& e : entries_) width = std::max(width, e.width + 2 * padding);
+
+    std::vector<std::size_t> order(entries_.size());
+    std::iota(order.begin(), order.end(), std::size_t{0});
+    std::stable_sort(order.begin(), order.end(),
+                     [this](std::size_t a, std::size_t b) { return entries_[a].height > entries_[b].height; });
+
+    // Rows left to right; a row is as tall as its first (tallest) sprite.
+    struct Place {
+        int x = 0, y = 0;
+    };
+    std::vector<Place> places(entries_.size());
+    int x = padding, y = padding, rowHeight = 0;
+    for (std::size_t index : order) {
+        const Entry& e = entries_[index];
+        if (x + e.width + padding > width) {
+            x = padding;
+            y += rowHeight + padding;
+            rowHeight = 0;
+        }
+        places[index] = {x, y};
+        x += e.width + padding;
+        rowHeight = std::max(rowHeight, e.height);
+    }
+    const int height = y + rowHeight + padding;
+
+    SpriteAtlas atlas;
+    atlas.texture = MakeTexture(width, std::max(height, 1));
+    const float w = static_cast<float>(atlas.texture->width);
+    const float h = static_cast<float>(atlas.texture->height);
+    atlas.sprites.reserve(entries_.size());
+    for (std::size_t i = 0; i < entries_.size(); ++i) {
+        const Entry& e = entries_[i];
+        const Place p = places[i];
+        BitmapView view(atlas.texture->rgba.data(), atlas.texture->width, p.x, p.y, e.width, e.height);
+        if (e.paint) e.paint(view);
+        Sprite sprite;
+        sprite.name = e.name;
+        sprite.texture = atlas.texture;
+        sprite.uv = {static_cast<float>(p.x) / w, static_cast<float>(p.y) / h, static_cast<float>(p.x + e.width) / w,
+                     static_cast<float>(p.y + e.height) / h};
+        sprite.size = {static_cast<float>(e.width), static_cast<float>(e.height)};
+        sprite.border = e.border;
+        atlas.sprites.push_back(std::move(sprite));
+    }
+    return atlas;
+}
+
+}  // namespace engine::ui

@@ -1,0 +1,62 @@
+#include "project/LoadingController.hpp"
+
+#include "engine/core/World.hpp"
+#include "engine/log/Log.hpp"
+
+#include <algorithm>
+
+namespace Corvane::Project {
+
+LoadingController::~LoadingController() {
+    if (auto* hub = _lifecycleController.Get()) hub->onLateStart.Remove<&LoadingController::OnStart>(this);
+}
+
+void LoadingController::Initialize(Tools::AppLifecycleController& lifecycleController) {
+    _lifecycleController = &lifecycleController;
+    lifecycleController.onLateStart.Remove<&LoadingController::OnStart>(this);
+    lifecycleController.onLateStart.Add<&LoadingController::OnStart>(this);
+}
+
+void LoadingController::OnStart() { LoadNextScene(nullptr, nullptr); }
+
+void LoadingController::LoadNextScene(Action loadCallback, Action finishCallback) {
+    auto* hub = _lifecycleController.Get();
+    if (hub == nullptr) return;
+    const int next = hub->GetWorld().ActiveScene().BuildIndex() + 1;
+    LoadScene(next, std::move(loadCallback), std::move(finishCallback));
+}
+
+void LoadingController::LoadScene(int scene, Action loadCallback, Action finishCallback) {
+    auto* hub = _lifecycleController.Get();
+    if (hub == nullptr) return;
+    engine::log::Info("LoadingController", "LoadScene", "scene = {}", scene);
+    hub->StartRoutine(LoadSceneRoutine(scene, std::move(loadCallback), std::move(finishCallback)));
+}
+
+engine::Routine LoadingController::LoadSceneRoutine(int scene, Action loadCallback, Action finishCallback) {
+    engine::World& world = _lifecycleController->GetWorld();
+    auto operation = world.LoadSceneAsync(scene, engine::LoadSceneMode::Single);
+    operation->SetAllowSceneActivation(false);
+    float progress = 0.0f;
+    while (!operation->IsDone() && progress < 0.9f) {
+        progress = operation->Progress();
+        onProgress.Raise(progress);
+        co_await engine::WaitNextFrame{};
+    }
+    if (loadCallback) loadCallback();
+    // The bar climbs to 1 within this frame, one event per step of the frame time. While game time
+    // stands still (time scale 0) real frame time is used, and with no frame time at all the bar
+    // goes to 1 in one step, so the loading never waits on a stopped clock.
+    const engine::Time& time = world.GetTime();
+    float step = time.deltaTime > 0.0f ? time.deltaTime : time.unscaledDeltaTime;
+    if (step <= 0.0f) step = 1.0f;
+    while (progress < 1.0f) {
+        progress = std::clamp(progress + step, 0.0f, 1.0f);
+        onProgress.Raise(progress);
+    }
+    operation->SetAllowSceneActivation(true);
+    while (!operation->IsDone()) co_await engine::WaitNextFrame{};
+    if (finishCallback) finishCallback();
+}
+
+}  // namespace Corvane::Project

@@ -1,0 +1,37 @@
+#pragma once
+// Waits for the lifecycle hub's late start, then loads the scene after the active one in the build
+// order, reporting progress from 0 to 1. The routine runs on the hub, not on the scene being left.
+
+#include "engine/core/Event.hpp"
+#include "engine/core/Routine.hpp"
+#include "engine/di/Inject.hpp"
+#include "tools/AppLifecycleController.hpp"
+
+#include <functional>
+
+namespace Corvane::Project {
+
+class LoadingController {
+public:
+    using Injects = engine::di::Inject<Tools::AppLifecycleController>;
+    using Action = std::function<void()>;
+
+    LoadingController() = default;
+    LoadingController(const LoadingController&) = delete;
+    LoadingController& operator=(const LoadingController&) = delete;
+    ~LoadingController();
+
+    engine::Event<float> onProgress;
+
+    void Initialize(Tools::AppLifecycleController& lifecycleController);
+
+private:
+    void OnStart();
+    void LoadNextScene(Action loadCallback, Action finishCallback);
+    void LoadScene(int scene, Action loadCallback, Action finishCallback);
+    engine::Routine LoadSceneRoutine(int scene, Action loadCallback, Action finishCallback);
+
+    engine::Handle<Tools::AppLifecycleController> _lifecycleController;
+};
+
+}  // namespace Corvane::Project

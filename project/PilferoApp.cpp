@@ -1,0 +1,73 @@
+#include "project/PilferoApp.hpp"
+
+#include "engine/assets/AssetDatabase.hpp"
+#include "engine/assets/ObjectTemplate.hpp"
+#include "engine/composition/CompositionRoot.hpp"
+#include "engine/core/World.hpp"
+#include "engine/log/Log.hpp"
+#include "engine/prefs/DataDirectory.hpp"
+#include "project/ConfigsInstaller.hpp"
+#include "project/GlobalInstaller.hpp"
+#include "project/ProjectInstaller.hpp"
+#include "project/ProjectTypes.hpp"
+#include "project/VibrationInstaller.hpp"
+#include "tools/PrefsController.hpp"
+
+namespace Corvane::Project {
+
+struct PilferoApp::Installers {
+    GlobalInstaller global;
+    SceneHubInstaller sceneHub;
+    ProjectInstaller project;
+    VibrationInstaller vibration;
+    std::shared_ptr<ConfigsInstaller> configs;
+};
+
+PilferoApp::PilferoApp() : installers_(std::make_unique<Installers>()) {}
+PilferoApp::~PilferoApp() = default;
+
+namespace {
+// A scene of the build order is an object template under assets/scenes.
+engine::SceneDefinition SceneFromTemplate(engine::World& world, const char* name, const char* path) {
+    return {name, [&world, path](engine::Scene& scene) {
+                auto* assets = world.GetSystem<engine::AssetDatabase>();
+                auto tpl = assets != nullptr ? assets->Load<engine::ObjectTemplate>(path) : nullptr;
+                if (!tpl) {
+                    engine::log::Error("PilferoApp", "BuildScene", "{}: its template {} cannot be used", scene.Name(), path);
+                    return;
+                }
+                tpl->Instantiate(world);
+            }};
+}
+}  // namespace
+
+void PilferoApp::Setup(engine::AppContext& app) {
+    RegisterProjectTypes(app.registry);
+    Tools::PrefsController::Open(engine::prefs::PrefsFilePath(app.dataDir));
+
+    auto& root = app.world.AddSystem<engine::CompositionRoot>();
+    root.Project().AddInstaller(installers_->global);
+    root.Project().AddInstaller(installers_->project);
+    root.Project().AddInstaller(installers_->vibration);
+    installers_->configs = app.assets.Load<ConfigsInstaller>(kConfigsInstallerPath);
+    if (installers_->configs)
+        root.Project().AddInstaller(*installers_->configs);
+    else
+        engine::log::Error("PilferoApp", "Setup", "{} cannot be loaded; the configs are not bound", kConfigsInstallerPath);
+    root.AddSceneInstaller(installers_->sceneHub);
+
+    app.world.SetBuildOrder({SceneFromTemplate(app.world, "LoadingScene", "scenes/LoadingScene"),
+                             SceneFromTemplate(app.world, "GameScene", "scenes/GameScene")});
+    engine::log::Info("PilferoApp", "Setup", "{} scenes in the build order", app.world.SceneCountInBuildOrder());
+}
+
+void PilferoApp::Shutdown() { Tools::PrefsController::Close(); }
+
+engine::AppHooks PilferoApp::Hooks() {
+    engine::AppHooks hooks;
+    hooks.setup = [this](engine::AppContext& app) { Setup(app); };
+    hooks.shutdown = [this](engine::AppContext&) { Shutdown(); };
+    return hooks;
+}
+
+}  // namespace Corvane::Project

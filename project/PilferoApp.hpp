@@ -1,0 +1,37 @@
+#pragma once
+// Puts the game together on the engine's app loop: types, app-wide installers, the preferences
+// file and the build order (the loading scene, then the game scene).
+
+#include "engine/platform/App.hpp"
+
+#include <memory>
+
+namespace Corvane::Project {
+
+/// Scenes of the build order.
+inline constexpr int kLoadingSceneIndex = 0;
+inline constexpr int kGameSceneIndex = 1;
+inline constexpr const char* kConfigsInstallerPath = "configs/ConfigsInstaller";
+
+/// What the game keeps alive for the app's whole run.
+class PilferoApp {
+public:
+    PilferoApp();
+    ~PilferoApp();
+    PilferoApp(const PilferoApp&) = delete;
+    PilferoApp& operator=(const PilferoApp&) = delete;
+
+    /// Call from the app's setup hook.
+    void Setup(engine::AppContext& app);
+    /// Call from the app's shutdown hook: saves and closes the preferences.
+    void Shutdown();
+
+    /// Hooks for engine::RunApp that set this app up and shut it down.
+    engine::AppHooks Hooks();
+
+private:
+    struct Installers;
+    std::unique_ptr<Installers> installers_;
+};
+
+}  // namespace Corvane::Project

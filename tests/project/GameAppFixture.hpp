@@ -1,0 +1,75 @@
+#pragma once
+// Runs the real game composition headless on the shipped assets, with a fresh data folder.
+
+#include "engine/assets/AssetDatabase.hpp"
+#include "engine/assets/TypeRegistry.hpp"
+#include "engine/composition/SceneComposition.hpp"
+#include "engine/core/World.hpp"
+#include "engine/platform/App.hpp"
+#include "project/PilferoApp.hpp"
+#include "tools/PrefsController.hpp"
+
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <filesystem>
+#include <random>
+
+namespace Corvane::Project {
+
+inline std::filesystem::path ShippedAssets() {
+    const char* env = std::getenv("PILFERO_ASSETS");
+    return env != nullptr ? std::filesystem::path(env) : std::filesystem::path("assets");
+}
+
+class GameAppFixture : public ::testing::Test {
+protected:
+    GameAppFixture() {
+        std::random_device rd;
+        dataDir = std::filesystem::temp_directory_path() / ("pilfero-game-" + std::to_string(rd()));
+        std::filesystem::create_directories(dataDir);
+    }
+    ~GameAppFixture() override {
+        app.reset();
+        world.reset();
+        Tools::PrefsController::Close();
+        std::filesystem::remove_all(dataDir);
+    }
+
+    /// Builds the world and the game's composition, then loads the first scene.
+    void Start() {
+        world = std::make_unique<engine::World>(1);
+        auto& assets = world->AddSystem<engine::AssetDatabase>(ShippedAssets(), registry);
+        game = std::make_unique<PilferoApp>();
+        app = std::make_unique<engine::AppContext>(engine::AppContext{*world, registry, assets, options, dataDir, nullptr});
+        game->Setup(*app);
+        world->LoadSceneNow(kLoadingSceneIndex);
+    }
+    void Step(int frames, float dt = 1.0f / 60.0f) {
+        for (int i = 0; i < frames; ++i) world->Step(dt);
+    }
+    /// Steps until the active scene has `buildIndex` (at most `limit` frames); the frames it took.
+    int StepUntilScene(int buildIndex, int limit = 200) {
+        for (int i = 0; i < limit; ++i) {
+            if (world->ActiveScene().BuildIndex() == buildIndex) return i;
+            world->Step(1.0f / 60.0f);
+        }
+        return -1;
+    }
+    template <class T>
+    T* Resolve() {
+        auto* composition = world->FindFirstActive<engine::SceneComposition>();
+        return composition != nullptr && composition->GetContainer() != nullptr
+                   ? composition->GetContainer()->TryResolve<T>()
+                   : nullptr;
+    }
+
+    std::filesystem::path dataDir;
+    engine::AppOptions options;
+    engine::TypeRegistry registry;
+    std::unique_ptr<engine::World> world;
+    std::unique_ptr<PilferoApp> game;
+    std::unique_ptr<engine::AppContext> app;
+};
+
+}  // namespace Corvane::Project

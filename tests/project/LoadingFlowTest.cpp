@@ -1,0 +1,78 @@
+#include "GameAppFixture.hpp"
+
+#include "project/LoadingController.hpp"
+#include "project/UILoadingScreen.hpp"
+#include "project/configs/LevelsConfigs.hpp"
+#include "project/game/GameController.hpp"
+#include "tools/AppLifecycleController.hpp"
+
+namespace Corvane::Project {
+namespace {
+
+using LoadingFlowTest = GameAppFixture;
+
+TEST_F(LoadingFlowTest, ProgressRisesToNineTenthsThenReachesOneBeforeTheGameSceneActivates) {
+    Start();
+    auto* slider = world->FindFirstActive<engine::ui::Slider>();
+    ASSERT_NE(slider, nullptr);
+    EXPECT_FLOAT_EQ(slider->Value(), 0.0f) << "the screen shows 0 before any progress event";
+    auto* loading = Resolve<LoadingController>();
+    ASSERT_NE(loading, nullptr);
+    std::vector<float> events;
+    std::vector<std::uint64_t> frames;
+    loading->onProgress.Add(&events, [&](float p) {
+        events.push_back(p);
+        frames.push_back(world->GetTime().frameCount);
+    });
+    ASSERT_GT(StepUntilScene(kGameSceneIndex), 0);
+    ASSERT_GE(events.size(), 3u);
+    EXPECT_FLOAT_EQ(events.front(), 0.0f);
+    EXPECT_FLOAT_EQ(events.back(), 1.0f);
+    auto firstFull = std::find(events.begin(), events.end(), 0.9f);
+    ASSERT_NE(firstFull, events.end()) << "the load holds at 0.9 while activation waits";
+    for (auto it = events.begin(); it != firstFull; ++it) EXPECT_LE(*it, *(it + 1));
+    const auto at = static_cast<std::size_t>(firstFull - events.begin());
+    EXPECT_GT(events.size() - at, 2u) << "the climb to 1 is several events";
+    for (std::size_t i = at + 1; i < events.size(); ++i) EXPECT_EQ(frames[i], frames[at + 1]) << "all within one frame";
+}
+
+TEST_F(LoadingFlowTest, WithNoFrameTimeTheBarStillCompletes) {
+    Start();
+    auto* loading = Resolve<LoadingController>();
+    std::vector<float> events;
+    loading->onProgress.Add(&events, [&](float p) { events.push_back(p); });
+    for (int i = 0; i < 30 && world->ActiveScene().BuildIndex() != kGameSceneIndex; ++i) world->Step(0.0f);
+    EXPECT_EQ(world->ActiveScene().BuildIndex(), kGameSceneIndex);
+    ASSERT_FALSE(events.empty());
+    EXPECT_FLOAT_EQ(events.back(), 1.0f);
+}
+
+TEST_F(LoadingFlowTest, TheGameSceneIsComposedAndStarted) {
+    Start();
+    ASSERT_GT(StepUntilScene(kGameSceneIndex), 0);
+    Step(2);
+    auto* controller = world->FindFirstActive<Game::GameController>();
+    ASSERT_NE(controller, nullptr);
+    EXPECT_TRUE(controller->IsStarted());
+    EXPECT_NE(Resolve<Configs::LevelsConfigs>(), nullptr) << "the configs are reachable from the game scene";
+    EXPECT_NE(Resolve<Tools::AppLifecycleController>(), nullptr);
+    EXPECT_EQ(Resolve<Tools::AppLifecycleController>(), Tools::AppLifecycleController::Instance());
+}
+
+TEST_F(LoadingFlowTest, ReloadingTheFirstSceneTwiceReachesTheGameSceneEachTime) {
+    Start();
+    ASSERT_GT(StepUntilScene(kGameSceneIndex), 0);
+    for (int round = 0; round < 2; ++round) {
+        world->LoadScene(kLoadingSceneIndex);  // what the developer menu's restart does
+        Step(1);
+        ASSERT_EQ(world->ActiveScene().BuildIndex(), kLoadingSceneIndex);
+        ASSERT_GT(StepUntilScene(kGameSceneIndex), 0) << "round " << round;
+        Step(2);
+        EXPECT_TRUE(world->FindFirstActive<Game::GameController>()->IsStarted());
+        EXPECT_EQ(Resolve<Tools::AppLifecycleController>(), Tools::AppLifecycleController::Instance())
+            << "each scene's container holds the live hub";
+    }
+}
+
+}  // namespace
+}  // namespace Corvane::Project

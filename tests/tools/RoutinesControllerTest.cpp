@@ -1,0 +1,60 @@
+#include "tools/RoutinesController.hpp"
+
+#include "engine/core/World.hpp"
+
+#include <gtest/gtest.h>
+
+namespace Corvane::Tools {
+namespace {
+
+engine::Routine Count(int& steps) {
+    for (;;) {
+        ++steps;
+        co_await engine::WaitNextFrame{};
+    }
+}
+
+class RoutinesControllerTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        world.SetBuildOrder({{"A", {}}, {"B", {}}});
+        world.LoadSceneNow(0);
+        runner = RoutinesController::Instance();
+    }
+    engine::World world;
+    RoutinesController* runner = nullptr;
+    int sceneSteps = 0;
+    int globalSteps = 0;
+};
+
+TEST_F(RoutinesControllerTest, SingleLoadStopsSceneRoutinesAndKeepsGlobalOnes) {
+    auto scene = runner->StartSceneRoutine(Count(sceneSteps));
+    auto global = runner->StartGlobalRoutine(Count(globalSteps));
+    world.LoadSceneNow(1, engine::LoadSceneMode::Additive);
+    world.Step(0.016f);
+    EXPECT_TRUE(scene.IsRunning()) << "an additive load keeps scene routines";
+    world.LoadSceneNow(1, engine::LoadSceneMode::Single);
+    EXPECT_FALSE(scene.IsRunning());
+    EXPECT_TRUE(runner->SceneRoutines().empty());
+    EXPECT_TRUE(global.IsRunning());
+    EXPECT_EQ(runner->GlobalRoutines().size(), 1u);
+    world.Step(0.016f);
+    EXPECT_EQ(globalSteps, 3);
+}
+
+TEST_F(RoutinesControllerTest, StoppingTheSameHandleTwiceIsTrueThenFalse) {
+    auto handle = runner->StartSceneRoutine(Count(sceneSteps));
+    EXPECT_TRUE(runner->StopSceneRoutine(handle));
+    EXPECT_FALSE(runner->StopSceneRoutine(handle));
+    EXPECT_FALSE(runner->StopGlobalRoutine(runner->StartSceneRoutine(Count(sceneSteps)))) << "wrong list";
+}
+
+TEST_F(RoutinesControllerTest, FinishedRoutinesStayListedUntilStopped) {
+    auto handle = runner->StartGlobalRoutine([]() -> engine::Routine { co_return; }());
+    EXPECT_FALSE(handle.IsRunning());
+    EXPECT_EQ(runner->GlobalRoutines().size(), 1u);
+    EXPECT_TRUE(runner->StopGlobalRoutine(handle)) << "stopping an ended routine still removes it";
+}
+
+}  // namespace
+}  // namespace Corvane::Tools

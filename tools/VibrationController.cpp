@@ -1,0 +1,44 @@
+#include "tools/VibrationController.hpp"
+
+#include "engine/log/Log.hpp"
+
+namespace Corvane::Tools {
+
+VibrationController::VibrationController() : haptics_(Services::MakeDesktopHaptics()) {}
+
+VibrationController::~VibrationController() {
+    if (settings_ != nullptr) settings_->onVibrationEnable.Remove<&VibrationController::OnVibrationEnable>(this);
+}
+
+void VibrationController::Initialize(Project::Settings::SettingsController& settings) {
+    if (settings_ != nullptr) settings_->onVibrationEnable.Remove<&VibrationController::OnVibrationEnable>(this);
+    settings_ = &settings;
+    settings.onVibrationEnable.Remove<&VibrationController::OnVibrationEnable>(this);
+    settings.onVibrationEnable.Add<&VibrationController::OnVibrationEnable>(this);
+    isEnable_ = settings.VibrationEnable();
+}
+
+void VibrationController::Initialize() {
+    ContainerSingleton::Initialize();
+    if (haptics_) haptics_->InitializePlatform();
+}
+
+void VibrationController::Dispose() {
+    if (haptics_) haptics_->ReleasePlatform();
+}
+
+void VibrationController::Play(EVibrationType vibration) {
+    if (!IsEnable()) return;
+    if (!IsSupport()) {
+        engine::log::Info("VibrationController", "Play", "vibration = {} (no haptics here; nothing played)",
+                          engine::EnumName(vibration));
+        return;
+    }
+    haptics_->Play(static_cast<int>(vibration));
+}
+
+void VibrationController::Vibrate() {
+    if (haptics_) haptics_->Vibrate();
+}
+
+}  // namespace Corvane::Tools
