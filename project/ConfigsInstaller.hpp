@@ -13,7 +13,7 @@
 namespace Corvane::Project {
 
 class ConfigsInstaller : public engine::DataAsset, public engine::di::Installer {
-public:
+  public:
     engine::AssetRef<Configs::GameConfigs> _gameConfigs;
     engine::AssetRef<Configs::LevelsConfigs> _levelsConfigs;
     engine::AssetRef<Configs::TrapsConfigs> _trapsConfigs;
@@ -22,8 +22,9 @@ public:
     static constexpr auto Fields() {
         using engine::Field;
         using C = ConfigsInstaller;
-        return std::make_tuple(Field("_gameConfigs", &C::_gameConfigs), Field("_levelsConfigs", &C::_levelsConfigs),
-                               Field("_trapsConfigs", &C::_trapsConfigs), Field("_playerConfig", &C::_playerConfig));
+        return std::make_tuple(
+            Field("_gameConfigs", &C::_gameConfigs), Field("_levelsConfigs", &C::_levelsConfigs),
+            Field("_trapsConfigs", &C::_trapsConfigs), Field("_playerConfig", &C::_playerConfig));
     }
 
     void InstallBindings(engine::di::Container& container) override;

@@ -8,13 +8,13 @@
 namespace Corvane::Project {
 
 class GlobalInstaller : public engine::di::Installer {
-public:
+  public:
     void InstallBindings(engine::di::Container& container) override;
 };
 
 /// Binds the live hub into one scene's container.
 class SceneHubInstaller : public engine::di::Installer {
-public:
+  public:
     void InstallBindings(engine::di::Container& container) override;
 };
 

@@ -17,7 +17,9 @@ void LoadingController::Initialize(Tools::AppLifecycleController& lifecycleContr
     lifecycleController.onLateStart.Add<&LoadingController::OnStart>(this);
 }
 
-void LoadingController::OnStart() { LoadNextScene(nullptr, nullptr); }
+void LoadingController::OnStart() {
+    LoadNextScene(nullptr, nullptr);
+}
 
 void LoadingController::LoadNextScene(Action loadCallback, Action finishCallback) {
     auto* hub = _lifecycleController.Get();

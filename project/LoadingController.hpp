@@ -12,7 +12,7 @@
 namespace Corvane::Project {
 
 class LoadingController {
-public:
+  public:
     using Injects = engine::di::Inject<Tools::AppLifecycleController>;
     using Action = std::function<void()>;
 
@@ -25,7 +25,7 @@ public:
 
     void Initialize(Tools::AppLifecycleController& lifecycleController);
 
-private:
+  private:
     void OnStart();
     void LoadNextScene(Action loadCallback, Action finishCallback);
     void LoadScene(int scene, Action loadCallback, Action finishCallback);

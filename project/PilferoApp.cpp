@@ -33,7 +33,8 @@ engine::SceneDefinition SceneFromTemplate(engine::World& world, const char* name
                 auto* assets = world.GetSystem<engine::AssetDatabase>();
                 auto tpl = assets != nullptr ? assets->Load<engine::ObjectTemplate>(path) : nullptr;
                 if (!tpl) {
-                    engine::log::Error("PilferoApp", "BuildScene", "{}: its template {} cannot be used", scene.Name(), path);
+                    engine::log::Error("PilferoApp", "BuildScene", "{}: its template {} cannot be used",
+                                       scene.Name(), path);
                     return;
                 }
                 tpl->Instantiate(world);
@@ -53,15 +54,19 @@ void PilferoApp::Setup(engine::AppContext& app) {
     if (installers_->configs)
         root.Project().AddInstaller(*installers_->configs);
     else
-        engine::log::Error("PilferoApp", "Setup", "{} cannot be loaded; the configs are not bound", kConfigsInstallerPath);
+        engine::log::Error("PilferoApp", "Setup", "{} cannot be loaded; the configs are not bound",
+                           kConfigsInstallerPath);
     root.AddSceneInstaller(installers_->sceneHub);
 
     app.world.SetBuildOrder({SceneFromTemplate(app.world, "LoadingScene", "scenes/LoadingScene"),
                              SceneFromTemplate(app.world, "GameScene", "scenes/GameScene")});
-    engine::log::Info("PilferoApp", "Setup", "{} scenes in the build order", app.world.SceneCountInBuildOrder());
+    engine::log::Info("PilferoApp", "Setup", "{} scenes in the build order",
+                      app.world.SceneCountInBuildOrder());
 }
 
-void PilferoApp::Shutdown() { Tools::PrefsController::Close(); }
+void PilferoApp::Shutdown() {
+    Tools::PrefsController::Close();
+}
 
 engine::AppHooks PilferoApp::Hooks() {
     engine::AppHooks hooks;

@@ -15,7 +15,7 @@ inline constexpr const char* kConfigsInstallerPath = "configs/ConfigsInstaller";
 
 /// What the game keeps alive for the app's whole run.
 class PilferoApp {
-public:
+  public:
     PilferoApp();
     ~PilferoApp();
     PilferoApp(const PilferoApp&) = delete;
@@ -29,7 +29,7 @@ public:
     /// Hooks for engine::RunApp that set this app up and shut it down.
     engine::AppHooks Hooks();
 
-private:
+  private:
     struct Installers;
     std::unique_ptr<Installers> installers_;
 };

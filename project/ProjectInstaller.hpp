@@ -6,7 +6,7 @@
 namespace Corvane::Project {
 
 class ProjectInstaller : public engine::di::Installer {
-public:
+  public:
     static constexpr int kTargetFrameRate = 60;
     static constexpr bool kMultiTouchEnabled = false;  // the window backend reports one finger
 

@@ -1,6 +1,12 @@
 #include "project/ProjectTypes.hpp"
 
 #include "engine/composition/RegisterComponent.hpp"
+#include "engine/ui/Canvas.hpp"
+#include "engine/ui/CanvasGroup.hpp"
+#include "engine/ui/CanvasScaler.hpp"
+#include "engine/ui/Image.hpp"
+#include "engine/ui/RectTransform.hpp"
+#include "engine/ui/Slider.hpp"
 #include "project/ConfigsInstaller.hpp"
 #include "project/SceneInstallers.hpp"
 #include "project/configs/GameConfigs.hpp"
@@ -12,12 +18,6 @@
 #include "tools/MainThreadDispatcher.hpp"
 #include "tools/ResourcesController.hpp"
 #include "tools/RoutinesController.hpp"
-#include "engine/ui/Canvas.hpp"
-#include "engine/ui/CanvasGroup.hpp"
-#include "engine/ui/CanvasScaler.hpp"
-#include "engine/ui/Image.hpp"
-#include "engine/ui/RectTransform.hpp"
-#include "engine/ui/Slider.hpp"
 
 namespace Corvane::Project {
 

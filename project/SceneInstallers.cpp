@@ -21,9 +21,13 @@ void LoadingInstaller::InstallBindings(engine::di::Container& container) {
     BindControllers(container);
 }
 
-void LoadingInstaller::BindUI(engine::di::Container& container) { BindIfSet(container, _loadingScreen, "_loadingScreen"); }
+void LoadingInstaller::BindUI(engine::di::Container& container) {
+    BindIfSet(container, _loadingScreen, "_loadingScreen");
+}
 
-void LoadingInstaller::BindControllers(engine::di::Container& container) { container.BindNew<LoadingController>(); }
+void LoadingInstaller::BindControllers(engine::di::Container& container) {
+    container.BindNew<LoadingController>();
+}
 
 void GameSceneInstaller::InstallBindings(engine::di::Container& container) {
     BindUI(container);

@@ -13,19 +13,21 @@
 namespace Corvane::Project {
 
 class LoadingInstaller : public engine::SceneInstaller {
-public:
+  public:
     engine::Handle<UILoadingScreen> _loadingScreen;
-    static constexpr auto Fields() { return std::make_tuple(engine::Field("_loadingScreen", &LoadingInstaller::_loadingScreen)); }
+    static constexpr auto Fields() {
+        return std::make_tuple(engine::Field("_loadingScreen", &LoadingInstaller::_loadingScreen));
+    }
 
     void InstallBindings(engine::di::Container& container) override;
 
-private:
+  private:
     void BindUI(engine::di::Container& container);
     void BindControllers(engine::di::Container& container);
 };
 
 class GameSceneInstaller : public engine::SceneInstaller {
-public:
+  public:
     engine::Handle<Game::UI::UILevelInfoScreen> _levelInfoScreen;
     engine::Handle<Pilfero::Game::UIGameSwipeControls> _gameSwipeControls;
     engine::Handle<Pilfero::Game::UI::UILevelCompleteScreen> _levelCompleteScreen;
@@ -48,7 +50,7 @@ public:
 
     void InstallBindings(engine::di::Container& container) override;
 
-protected:
+  protected:
     virtual void BindUI(engine::di::Container& container);
     virtual void BindSceneControllers(engine::di::Container& container);
     virtual void BindControllers(engine::di::Container& container);

@@ -8,7 +8,7 @@
 namespace Corvane::Project::Settings {
 
 class SettingsController : public Tools::ContainerSingleton<SettingsController> {
-public:
+  public:
     engine::Event<bool> onVibrationEnable;
 
     bool VibrationEnable() const { return vibrationEnable_; }
@@ -16,7 +16,7 @@ public:
     void Initialize() override;
     void SetVibrationEnable(bool value, bool save);
 
-private:
+  private:
     void LoadSettings();
     bool vibrationEnable_ = true;
 };

@@ -9,7 +9,8 @@ void UILoadingScreen::Initialize(LoadingController& loadingController) {
 }
 
 void UILoadingScreen::OnDestroy() {
-    if (loadingController_ != nullptr) loadingController_->onProgress.Remove<&UILoadingScreen::OnLoadingProgress>(this);
+    if (loadingController_ != nullptr)
+        loadingController_->onProgress.Remove<&UILoadingScreen::OnLoadingProgress>(this);
 }
 
 void UILoadingScreen::SetProgress(float value) {

@@ -14,7 +14,7 @@
 namespace Corvane::Project {
 
 class UILoadingScreen : public engine::Component {
-public:
+  public:
     using Injects = engine::di::Inject<LoadingController>;
 
     engine::Handle<engine::GameObject> _gameObject;
@@ -27,17 +27,18 @@ public:
         using engine::Field;
         using S = UILoadingScreen;
         return std::make_tuple(Field("_gameObject", &S::_gameObject), Field("_canvas", &S::_canvas),
-                               Field("_canvasGroup", &S::_canvasGroup), Field("_progressImage", &S::_progressImage),
+                               Field("_canvasGroup", &S::_canvasGroup),
+                               Field("_progressImage", &S::_progressImage),
                                Field("_progressSlider", &S::_progressSlider));
     }
 
     void Initialize(LoadingController& loadingController);
 
-protected:
+  protected:
     void OnCreate() override { SetProgress(0.0f); }
     void OnDestroy() override;
 
-private:
+  private:
     void OnLoadingProgress(float progress) { SetProgress(progress); }
     void SetProgress(float value);
 

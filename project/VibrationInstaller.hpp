@@ -6,7 +6,7 @@
 namespace Corvane::Project {
 
 class VibrationInstaller : public engine::di::Installer {
-public:
+  public:
     void InstallBindings(engine::di::Container& container) override;
 };
 

@@ -7,7 +7,9 @@ void AppLifecycleController::OnCreate() {
     if (IsInstance()) onCreate.Raise();
 }
 
-void AppLifecycleController::OnStart() { StartRoutine(StartupRoutine()); }
+void AppLifecycleController::OnStart() {
+    StartRoutine(StartupRoutine());
+}
 
 engine::Routine AppLifecycleController::StartupRoutine() {
     onStart.Raise();

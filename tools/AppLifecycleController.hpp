@@ -9,7 +9,7 @@
 namespace Corvane::Tools {
 
 class AppLifecycleController : public AutoCreateSingleton<AppLifecycleController> {
-public:
+  public:
     engine::Event<bool> onApplicationFocus;
     engine::Event<bool> onApplicationPause;
     engine::Event<> onCreate;
@@ -20,7 +20,7 @@ public:
     engine::Event<float> onLateUpdate;
     engine::Event<> onApplicationQuit;
 
-protected:
+  protected:
     void OnCreate() override;
     void OnStart() override;
     void OnUpdate(float deltaTime) override { onUpdate.Raise(deltaTime); }
@@ -30,7 +30,7 @@ protected:
     void OnAppPause(bool paused) override { onApplicationPause.Raise(paused); }
     void OnAppQuit() override { onApplicationQuit.Raise(); }
 
-private:
+  private:
     engine::Routine StartupRoutine();
 };
 

@@ -8,7 +8,7 @@ namespace Corvane::Tools {
 
 template <class T>
 class AutoCreateSingleton : public BaseSceneSingleton<T> {
-public:
+  public:
     static T* Instance() {
         if (!instance_) instance_ = BaseSceneSingleton<T>::FindInstance();
         if (!instance_) instance_ = BaseSceneSingleton<T>::CreateInstance();
@@ -19,7 +19,7 @@ public:
     /// Set and not destroyed; never finds or creates.
     static bool HasInstance() { return static_cast<bool>(instance_); }
 
-protected:
+  protected:
     void OnCreate() override {
         if (!instance_) {
             instance_ = static_cast<T*>(this);
@@ -31,7 +31,7 @@ protected:
         if (instance_.Get() == static_cast<T*>(this)) instance_.Reset();
     }
 
-private:
+  private:
     static inline engine::Handle<T> instance_;
 };
 

@@ -13,7 +13,7 @@ namespace Corvane::Tools {
 
 template <class T>
 class BaseSceneSingleton : public engine::Component {
-public:
+  public:
     /// Keeps the holding object across scene loads and tags its name with " [DontDestroy]".
     virtual void SetAsDontDestroy() {
         engine::GameObject& go = GetGameObject();
@@ -21,7 +21,7 @@ public:
         if (go.Name().find("DontDestroy") == std::string::npos) go.SetName(go.Name() + " [DontDestroy]");
     }
 
-protected:
+  protected:
     /// The first active T of the loaded scenes, or nullptr.
     static T* FindInstance() {
         engine::World* world = engine::World::Current();

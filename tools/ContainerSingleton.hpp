@@ -10,7 +10,7 @@ namespace Corvane::Tools {
 
 template <class T>
 class ContainerSingleton : public engine::di::IInitializable, public engine::di::ILateDisposable {
-public:
+  public:
     static T* Instance() {
         if (instance_ == nullptr) {
             owned_ = std::make_unique<T>();
@@ -27,10 +27,10 @@ public:
         if (instance_ == static_cast<T*>(this)) instance_ = nullptr;
     }
 
-protected:
+  protected:
     bool IsInstance() const { return Instance() == static_cast<const T*>(this); }
 
-private:
+  private:
     static inline T* instance_ = nullptr;
     static inline std::unique_ptr<T> owned_;  // the one Instance made, if it made one
 };

@@ -8,7 +8,7 @@
 namespace Corvane::Tools {
 
 class DisplayInfo {
-public:
+  public:
     static std::pair<int, int> GetResolution() {
         const auto size = engine::Screen::Size();
         return {size.x, size.y};

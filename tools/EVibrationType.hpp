@@ -28,8 +28,15 @@ template <>
 struct engine::EnumNames<Corvane::Tools::EVibrationType> {
     using E = Corvane::Tools::EVibrationType;
     static constexpr std::array<std::pair<E, std::string_view>, 10> values{{
-        {E::None, "None"}, {E::Selection, "Selection"}, {E::Success, "Success"}, {E::Warning, "Warning"},
-        {E::Failure, "Failure"}, {E::LightImpact, "LightImpact"}, {E::MediumImpact, "MediumImpact"},
-        {E::HeavyImpact, "HeavyImpact"}, {E::RigidImpact, "RigidImpact"}, {E::SoftImpact, "SoftImpact"},
+        {E::None, "None"},
+        {E::Selection, "Selection"},
+        {E::Success, "Success"},
+        {E::Warning, "Warning"},
+        {E::Failure, "Failure"},
+        {E::LightImpact, "LightImpact"},
+        {E::MediumImpact, "MediumImpact"},
+        {E::HeavyImpact, "HeavyImpact"},
+        {E::RigidImpact, "RigidImpact"},
+        {E::SoftImpact, "SoftImpact"},
     }};
 };

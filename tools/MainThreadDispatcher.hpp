@@ -14,7 +14,7 @@
 namespace Corvane::Tools {
 
 class MainThreadDispatcher : public AutoCreateSingleton<MainThreadDispatcher> {
-public:
+  public:
     using Action = std::function<void()>;
 
     static void Enqueue(Action action);
@@ -26,11 +26,11 @@ public:
     /// Actions waiting (for tests and the developer menu).
     static std::size_t Pending();
 
-protected:
+  protected:
     void OnCreate() override;
     void OnUpdate(float deltaTime) override;
 
-private:
+  private:
     static engine::Routine ActionWrapper(Action action);
     static std::recursive_mutex& Lock();
     static std::deque<Action>& Queue();

@@ -28,11 +28,14 @@ void PrefsController::Close() {
     Slot().reset();
 }
 
-bool PrefsController::IsOpen() { return Slot().has_value(); }
+bool PrefsController::IsOpen() {
+    return Slot().has_value();
+}
 
 engine::prefs::PrefsStore* PrefsController::Store(bool forWrite) {
     if (Slot()) return &*Slot();
-    if (forWrite) engine::log::Warning("PrefsController", "Set", "no preferences store is open; the value is dropped");
+    if (forWrite)
+        engine::log::Warning("PrefsController", "Set", "no preferences store is open; the value is dropped");
     return nullptr;
 }
 
@@ -72,13 +75,19 @@ float PrefsController::GetFloat(const std::string& key, float defaultValue) {
     auto* s = Store(false);
     return s != nullptr ? s->GetFloat(key, defaultValue) : defaultValue;
 }
-void PrefsController::SetBool(const std::string& key, bool value, bool autoSave) { SetInt(key, value ? 1 : 0, autoSave); }
-bool PrefsController::GetBool(const std::string& key, bool defaultValue) { return GetInt(key, defaultValue ? 1 : 0) != 0; }
+void PrefsController::SetBool(const std::string& key, bool value, bool autoSave) {
+    SetInt(key, value ? 1 : 0, autoSave);
+}
+bool PrefsController::GetBool(const std::string& key, bool defaultValue) {
+    return GetInt(key, defaultValue ? 1 : 0) != 0;
+}
 
-void PrefsController::SetString(EPrefsKey key, std::string_view postfix, std::string_view value, bool autoSave) {
+void PrefsController::SetString(EPrefsKey key, std::string_view postfix, std::string_view value,
+                                bool autoSave) {
     SetString(GetKey(key, postfix), value, autoSave);
 }
-std::string PrefsController::GetString(EPrefsKey key, std::string_view postfix, std::string_view defaultValue) {
+std::string PrefsController::GetString(EPrefsKey key, std::string_view postfix,
+                                       std::string_view defaultValue) {
     return GetString(GetKey(key, postfix), defaultValue);
 }
 void PrefsController::SetInt(EPrefsKey key, std::string_view postfix, std::int32_t value, bool autoSave) {

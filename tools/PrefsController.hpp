@@ -15,7 +15,7 @@
 namespace Corvane::Tools {
 
 class PrefsController {
-public:
+  public:
     /// Opens (or creates) the store file; a corrupt file is moved aside so nothing is lost. Until a
     /// store is open, reads give their defaults and writes are dropped with a warning.
     static bool Open(const std::filesystem::path& file);
@@ -29,7 +29,9 @@ public:
     static std::string GetString(EPrefsKey key, std::string_view postfix, std::string_view defaultValue);
     static void SetInt(EPrefsKey key, std::int32_t value, bool autoSave) { SetInt(key, {}, value, autoSave); }
     static void SetInt(EPrefsKey key, std::string_view postfix, std::int32_t value, bool autoSave);
-    static std::int32_t GetInt(EPrefsKey key, std::int32_t defaultValue) { return GetInt(key, {}, defaultValue); }
+    static std::int32_t GetInt(EPrefsKey key, std::int32_t defaultValue) {
+        return GetInt(key, {}, defaultValue);
+    }
     static std::int32_t GetInt(EPrefsKey key, std::string_view postfix, std::int32_t defaultValue);
     static void SetFloat(EPrefsKey key, float value, bool autoSave) { SetFloat(key, {}, value, autoSave); }
     static void SetFloat(EPrefsKey key, std::string_view postfix, float value, bool autoSave);
@@ -44,7 +46,7 @@ public:
     static void Clear(bool autoSave);
     static void Save();
 
-private:
+  private:
     static void SetString(const std::string& key, std::string_view value, bool autoSave);
     static std::string GetString(const std::string& key, std::string_view defaultValue);
     static void SetInt(const std::string& key, std::int32_t value, bool autoSave);

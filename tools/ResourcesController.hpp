@@ -14,7 +14,7 @@
 namespace Corvane::Tools {
 
 class ResourcesController : public AutoCreateSingleton<ResourcesController> {
-public:
+  public:
     /// The asset of type T at `path` (no extension), or nullptr.
     template <class T>
     std::shared_ptr<T> LoadAsset(const std::string& path) {
@@ -30,13 +30,13 @@ public:
         if (engine::AssetDatabase* db = Database()) db->UnloadUnused();
     }
 
-protected:
+  protected:
     void OnDestroy() override {
         AutoCreateSingleton::OnDestroy();
         UnloadUnusedAssets();
     }
 
-private:
+  private:
     engine::AssetDatabase* Database() const { return GetWorld().GetSystem<engine::AssetDatabase>(); }
 
     template <class T>

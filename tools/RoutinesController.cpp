@@ -31,7 +31,8 @@ engine::RoutineHandle RoutinesController::StartGlobalRoutine(engine::Routine rou
     return handle;
 }
 
-bool RoutinesController::StopRoutine(std::vector<engine::RoutineHandle>& list, const engine::RoutineHandle& handle) {
+bool RoutinesController::StopRoutine(std::vector<engine::RoutineHandle>& list,
+                                     const engine::RoutineHandle& handle) {
     for (auto it = list.begin(); it != list.end(); ++it) {
         if (*it == handle) {
             Component::StopRoutine(handle);

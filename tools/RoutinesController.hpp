@@ -11,11 +11,13 @@
 namespace Corvane::Tools {
 
 class RoutinesController : public AutoCreateSingleton<RoutinesController> {
-public:
+  public:
     engine::RoutineHandle StartSceneRoutine(engine::Routine routine);
     bool StopSceneRoutine(const engine::RoutineHandle& handle) { return StopRoutine(_sceneRoutines, handle); }
     engine::RoutineHandle StartGlobalRoutine(engine::Routine routine);
-    bool StopGlobalRoutine(const engine::RoutineHandle& handle) { return StopRoutine(_globalRoutines, handle); }
+    bool StopGlobalRoutine(const engine::RoutineHandle& handle) {
+        return StopRoutine(_globalRoutines, handle);
+    }
     /// Stops the first element of `list` that is `handle` and removes it; false when it is not there.
     bool StopRoutine(std::vector<engine::RoutineHandle>& list, const engine::RoutineHandle& handle);
 
@@ -25,11 +27,11 @@ public:
     const std::vector<engine::RoutineHandle>& SceneRoutines() const { return _sceneRoutines; }
     const std::vector<engine::RoutineHandle>& GlobalRoutines() const { return _globalRoutines; }
 
-protected:
+  protected:
     void OnCreate() override;
     void OnDestroy() override;
 
-private:
+  private:
     void StopSceneRoutines() { StopRoutines(_sceneRoutines); }
     void StopGlobalRoutines() { StopRoutines(_globalRoutines); }
     void StopRoutines(std::vector<engine::RoutineHandle>& list);

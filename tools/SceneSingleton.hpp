@@ -7,13 +7,13 @@ namespace Corvane::Tools {
 
 template <class T>
 class SceneSingleton : public BaseSceneSingleton<T> {
-public:
+  public:
     static T* Instance() {
         if (!instance_) instance_ = BaseSceneSingleton<T>::FindInstance();
         return instance_.Get();
     }
 
-protected:
+  protected:
     bool IsInstance() const { return Instance() == static_cast<const T*>(this); }
     void OnCreate() override {
         if (!instance_) {
@@ -26,7 +26,7 @@ protected:
         if (instance_.Get() == static_cast<T*>(this)) instance_.Reset();
     }
 
-private:
+  private:
     static inline engine::Handle<T> instance_;
 };
 

@@ -17,11 +17,14 @@ namespace Corvane::Tools {
 
 template <class T>
 class SimplePoolManager {
-public:
-    SimplePoolManager(T* baseItem, engine::Transform* rootTransform) : _baseItem(baseItem), _rootTransform(rootTransform) {}
+  public:
+    SimplePoolManager(T* baseItem, engine::Transform* rootTransform)
+        : _baseItem(baseItem), _rootTransform(rootTransform) {}
 
     T* GetItem(bool enable) { return GetItem(_baseItem.Get(), _rootTransform.Get(), enable); }
-    T* GetItem(engine::Transform* rootTransform, bool enable) { return GetItem(_baseItem.Get(), rootTransform, enable); }
+    T* GetItem(engine::Transform* rootTransform, bool enable) {
+        return GetItem(_baseItem.Get(), rootTransform, enable);
+    }
 
     void EnqueueItem(T* item, bool disable, bool resetRoot) {
         engine::Handle<T> handle(item);
@@ -59,7 +62,7 @@ public:
     std::size_t IdleCount() const { return _createdItems.size(); }
     std::size_t UsedCount() const { return _usedItems.size(); }
 
-private:
+  private:
     T* GetItem(T* baseItem, engine::Transform* rootTransform, bool enable) {
         T* found = nullptr;
         while (!_createdItems.empty() && found == nullptr) {

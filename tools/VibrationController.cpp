@@ -7,11 +7,13 @@ namespace Corvane::Tools {
 VibrationController::VibrationController() : haptics_(Services::MakeDesktopHaptics()) {}
 
 VibrationController::~VibrationController() {
-    if (settings_ != nullptr) settings_->onVibrationEnable.Remove<&VibrationController::OnVibrationEnable>(this);
+    if (settings_ != nullptr)
+        settings_->onVibrationEnable.Remove<&VibrationController::OnVibrationEnable>(this);
 }
 
 void VibrationController::Initialize(Project::Settings::SettingsController& settings) {
-    if (settings_ != nullptr) settings_->onVibrationEnable.Remove<&VibrationController::OnVibrationEnable>(this);
+    if (settings_ != nullptr)
+        settings_->onVibrationEnable.Remove<&VibrationController::OnVibrationEnable>(this);
     settings_ = &settings;
     settings.onVibrationEnable.Remove<&VibrationController::OnVibrationEnable>(this);
     settings.onVibrationEnable.Add<&VibrationController::OnVibrationEnable>(this);

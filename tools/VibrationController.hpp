@@ -14,7 +14,7 @@
 namespace Corvane::Tools {
 
 class VibrationController : public ContainerSingleton<VibrationController>, public engine::di::IDisposable {
-public:
+  public:
     using Injects = engine::di::Inject<Project::Settings::SettingsController>;
     using ContainerSingleton::Initialize;
 
@@ -35,7 +35,7 @@ public:
     /// Replaces the haptics service (tests; another platform).
     void SetHaptics(std::shared_ptr<Services::IHaptics> haptics) { haptics_ = std::move(haptics); }
 
-private:
+  private:
     void OnVibrationEnable(bool value) { isEnable_ = value; }
 
     std::shared_ptr<Services::IHaptics> haptics_;

@@ -28,11 +28,11 @@ void BM_EventRaiseFourSubscribers(benchmark::State& state) {
 BENCHMARK(BM_EventRaiseFourSubscribers);
 
 class Spinner : public engine::Component {
-public:
+  public:
     float angle = 0.0f;
     static constexpr auto Fields() { return std::make_tuple(engine::Field("angle", &Spinner::angle)); }
 
-protected:
+  protected:
     void OnUpdate(float dt) override { angle += dt; }
 };
 

@@ -16,7 +16,9 @@ using Tools::PrefsController;
 
 namespace {
 void RequireNonNegative(engine::ContentErrors& errors, const char* field, double value) {
-    if (value < 0.0) errors.Add(std::string("/fields/") + field, "must not be negative (it is " + std::to_string(value) + ")");
+    if (value < 0.0)
+        errors.Add(std::string("/fields/") + field,
+                   "must not be negative (it is " + std::to_string(value) + ")");
 }
 
 std::mt19937& RandomSource() {
@@ -40,7 +42,8 @@ void LevelConfig::Validate(engine::ContentErrors& errors) const {
     if (_scoresStars.empty()) errors.Add("/fields/_scoresStars", "a level needs at least one star threshold");
     for (std::size_t i = 0; i < _scoresStars.size(); ++i)
         if (_scoresStars[i] < 0 || _scoresStars[i] > 100)
-            errors.Add("/fields/_scoresStars/" + std::to_string(i), "a threshold is a percentage from 0 to 100");
+            errors.Add("/fields/_scoresStars/" + std::to_string(i),
+                       "a threshold is a percentage from 0 to 100");
 }
 
 int LevelConfig::GetStarsByMoney(std::int32_t value, std::int32_t maxValue) const {
@@ -59,7 +62,8 @@ void PlayerConfig::Validate(engine::ContentErrors& errors) const {
 }
 
 void TrapConfig::Validate(engine::ContentErrors& errors) const {
-    if (_itemId == Pilfero::Game::EInteractiveItemId::NONE || _itemId == Pilfero::Game::EInteractiveItemId::WORTH_MONEY)
+    if (_itemId == Pilfero::Game::EInteractiveItemId::NONE ||
+        _itemId == Pilfero::Game::EInteractiveItemId::WORTH_MONEY)
         errors.Add("/fields/_itemId", "a trap config needs a trap kind");
     RequireNonNegative(errors, "_levelActivate", _levelActivate);
     RequireNonNegative(errors, "_price", _price);
@@ -70,7 +74,8 @@ void TrapConfig::Validate(engine::ContentErrors& errors) const {
 
 void LevelsConfigs::Validate(engine::ContentErrors& errors) const {
     if (_configs.empty()) errors.Add("/fields/_configs", "at least one level is needed");
-    if (_levelColorsConfigs.empty()) errors.Add("/fields/_levelColorsConfigs", "at least one colour theme is needed");
+    if (_levelColorsConfigs.empty())
+        errors.Add("/fields/_levelColorsConfigs", "at least one colour theme is needed");
     for (std::size_t i = 0; i < _configs.size(); ++i)
         if (!_configs[i]) errors.Add("/fields/_configs/" + std::to_string(i), "every level must be set");
     RequireNonNegative(errors, "_colorsDistance", _colorsDistance);
@@ -126,18 +131,21 @@ bool LevelsConfigs::IsLevelComplete(const LevelConfig& config) const {
 }
 
 void LevelsConfigs::SetLevelAsComplete(const LevelConfig& config) {
-    PrefsController::SetBool(EPrefsKey::game_level_complete, std::to_string(config.GetLevelIndex()), true, true);
-    PrefsController::SetInt(EPrefsKey::player_level_current, PrefsController::GetInt(EPrefsKey::player_level_current, 0) + 1,
-                            true);
+    PrefsController::SetBool(EPrefsKey::game_level_complete, std::to_string(config.GetLevelIndex()), true,
+                             true);
+    PrefsController::SetInt(EPrefsKey::player_level_current,
+                            PrefsController::GetInt(EPrefsKey::player_level_current, 0) + 1, true);
     if (config.IsTutorLevel()) SetLevelTutorialAsComplete(config);
 }
 
 void LevelsConfigs::SetLevelTutorialAsComplete(const LevelConfig& config) {
-    PrefsController::SetBool(EPrefsKey::game_tutor_complete, std::to_string(config.GetLevelIndex()), true, true);
+    PrefsController::SetBool(EPrefsKey::game_tutor_complete, std::to_string(config.GetLevelIndex()), true,
+                             true);
 }
 
 bool LevelsConfigs::IsLevelTutorComplete(const LevelConfig& config) const {
-    return PrefsController::GetBool(EPrefsKey::game_tutor_complete, std::to_string(config.GetLevelIndex()), false);
+    return PrefsController::GetBool(EPrefsKey::game_tutor_complete, std::to_string(config.GetLevelIndex()),
+                                    false);
 }
 
 void TrapsConfigs::Initialize() {

@@ -10,7 +10,7 @@
 namespace Corvane::Project::Configs {
 
 class GameConfigs : public engine::DataAsset {
-public:
+  public:
     static constexpr std::string_view kMenuPath = "Corvane/Configs/GameConfigs";
     static constexpr int kMenuOrder = 100;
 

@@ -28,7 +28,7 @@ struct MaterialColors {
 };
 
 class LevelColorsConfig : public engine::DataAsset {
-public:
+  public:
     static constexpr std::string_view kMenuPath = "Corvane/Configs/LevelColorsConfig";
     static constexpr int kMenuOrder = 502;
 
@@ -43,11 +43,11 @@ public:
     static constexpr auto Fields() {
         using engine::Field;
         using C = LevelColorsConfig;
-        return std::make_tuple(Field("_backColor", &C::_backColor), Field("_gradientColors", &C::_gradientColors),
-                               Field("_mainColors", &C::_mainColors), Field("_houseColors", &C::_houseColors),
-                               Field("_houseGroundColors", &C::_houseGroundColors),
-                               Field("_outsideColors", &C::_outsideColors),
-                               Field("_outsideGroundColors", &C::_outsideGroundColors));
+        return std::make_tuple(
+            Field("_backColor", &C::_backColor), Field("_gradientColors", &C::_gradientColors),
+            Field("_mainColors", &C::_mainColors), Field("_houseColors", &C::_houseColors),
+            Field("_houseGroundColors", &C::_houseGroundColors), Field("_outsideColors", &C::_outsideColors),
+            Field("_outsideGroundColors", &C::_outsideGroundColors));
     }
 
     const engine::Color& GetBackColor() const { return _backColor; }

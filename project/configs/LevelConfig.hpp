@@ -13,7 +13,7 @@
 namespace Corvane::Project::Configs {
 
 class LevelConfig : public engine::DataAsset {
-public:
+  public:
     static constexpr std::string_view kMenuPath = "Corvane/Configs/LevelConfig";
     static constexpr int kMenuOrder = 501;
 
@@ -26,11 +26,11 @@ public:
 
     static constexpr auto Fields() {
         using engine::Field;
-        return std::make_tuple(Field("_index", &LevelConfig::_index), Field("_assetPath", &LevelConfig::_assetPath),
-                               Field("_timer", &LevelConfig::_timer),
-                               Field("_maxWorthValues", &LevelConfig::_maxWorthValues),
-                               Field("_scoresStars", &LevelConfig::_scoresStars),
-                               Field("_isTutorLevel", &LevelConfig::_isTutorLevel));
+        return std::make_tuple(
+            Field("_index", &LevelConfig::_index), Field("_assetPath", &LevelConfig::_assetPath),
+            Field("_timer", &LevelConfig::_timer), Field("_maxWorthValues", &LevelConfig::_maxWorthValues),
+            Field("_scoresStars", &LevelConfig::_scoresStars),
+            Field("_isTutorLevel", &LevelConfig::_isTutorLevel));
     }
 
     std::int32_t GetLevelIndex() const { return _index; }
@@ -49,7 +49,7 @@ public:
 
     void Validate(engine::ContentErrors& errors) const override;
 
-private:
+  private:
     int GetStarsByMoney(std::int32_t value, std::int32_t maxValue) const;
 };
 

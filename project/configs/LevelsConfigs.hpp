@@ -16,7 +16,7 @@
 namespace Corvane::Project::Configs {
 
 class LevelsConfigs : public engine::DataAsset {
-public:
+  public:
     static constexpr std::string_view kMenuPath = "Corvane/Configs/LevelsConfigs";
     static constexpr int kMenuOrder = 500;
 
@@ -48,7 +48,7 @@ public:
 
     void Validate(engine::ContentErrors& errors) const override;
 
-private:
+  private:
     void SortLevelItems();
     void GenerateRandomLevels();
 

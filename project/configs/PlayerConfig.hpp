@@ -11,7 +11,7 @@
 namespace Corvane::Project::Configs {
 
 class PlayerConfig : public engine::DataAsset {
-public:
+  public:
     static constexpr std::string_view kMenuPath = "Corvane/Configs/PlayerConfig";
     static constexpr int kMenuOrder = 601;
 

@@ -13,7 +13,7 @@
 namespace Corvane::Project::Configs {
 
 class TrapConfig : public engine::DataAsset {
-public:
+  public:
     static constexpr std::string_view kMenuPath = "Corvane/Configs/TrapConfig";
     static constexpr int kMenuOrder = 1001;
 

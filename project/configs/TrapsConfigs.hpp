@@ -12,13 +12,15 @@
 namespace Corvane::Project::Configs {
 
 class TrapsConfigs : public engine::DataAsset {
-public:
+  public:
     static constexpr std::string_view kMenuPath = "Corvane/Configs/TrapsConfigs";
     static constexpr int kMenuOrder = 1000;
 
     std::vector<engine::AssetRef<TrapConfig>> _configs;
 
-    static constexpr auto Fields() { return std::make_tuple(engine::Field("_configs", &TrapsConfigs::_configs)); }
+    static constexpr auto Fields() {
+        return std::make_tuple(engine::Field("_configs", &TrapsConfigs::_configs));
+    }
 
     void Initialize();
     std::vector<Pilfero::Game::EInteractiveItemId> GetItemsIds() const;

@@ -8,11 +8,11 @@
 namespace Corvane::Project::Game {
 
 class GameController : public engine::Component, public engine::di::IInitializable {
-public:
+  public:
     void Initialize() override;
     bool IsStarted() const { return started_; }
 
-private:
+  private:
     bool started_ = false;
 };
 

@@ -32,7 +32,7 @@ constexpr std::array<Rumble, 10> kPatterns{{
 }};
 
 class DesktopHaptics final : public IHaptics {
-public:
+  public:
     bool IsSupported() const override { return Controller() != nullptr; }
 
     void Play(int preset) override {
@@ -44,13 +44,15 @@ public:
         SDL_GameController* controller = Controller();
         engine::log::Info("DesktopHaptics", "Play", "preset = {} ({}){}", preset, r.name,
                           controller == nullptr ? ", no rumble-capable controller" : "");
-        if (controller != nullptr && r.milliseconds > 0) SDL_GameControllerRumble(controller, r.low, r.high, r.milliseconds);
+        if (controller != nullptr && r.milliseconds > 0)
+            SDL_GameControllerRumble(controller, r.low, r.high, r.milliseconds);
     }
 
     void Vibrate() override { Play(5); }
 
     void InitializePlatform() override {
-        if (SDL_WasInit(SDL_INIT_GAMECONTROLLER) == 0) initialisedHere_ = SDL_InitSubSystem(SDL_INIT_GAMECONTROLLER) == 0;
+        if (SDL_WasInit(SDL_INIT_GAMECONTROLLER) == 0)
+            initialisedHere_ = SDL_InitSubSystem(SDL_INIT_GAMECONTROLLER) == 0;
     }
 
     void ReleasePlatform() override {
@@ -58,14 +60,16 @@ public:
         initialisedHere_ = false;
     }
 
-private:
+  private:
     static SDL_GameController* Controller() {
         if (SDL_WasInit(SDL_INIT_GAMECONTROLLER) == 0) return nullptr;
         for (int i = 0; i < SDL_NumJoysticks(); ++i) {
             if (!SDL_IsGameController(i)) continue;
-            SDL_GameController* controller = SDL_GameControllerFromInstanceID(SDL_JoystickGetDeviceInstanceID(i));
+            SDL_GameController* controller =
+                SDL_GameControllerFromInstanceID(SDL_JoystickGetDeviceInstanceID(i));
             if (controller == nullptr) controller = SDL_GameControllerOpen(i);
-            if (controller != nullptr && SDL_GameControllerHasRumble(controller) == SDL_TRUE) return controller;
+            if (controller != nullptr && SDL_GameControllerHasRumble(controller) == SDL_TRUE)
+                return controller;
         }
         return nullptr;
     }
@@ -74,6 +78,8 @@ private:
 };
 }  // namespace
 
-std::shared_ptr<IHaptics> MakeDesktopHaptics() { return std::make_shared<DesktopHaptics>(); }
+std::shared_ptr<IHaptics> MakeDesktopHaptics() {
+    return std::make_shared<DesktopHaptics>();
+}
 
 }  // namespace Corvane::Services

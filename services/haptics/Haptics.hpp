@@ -7,7 +7,7 @@
 namespace Corvane::Services {
 
 class IHaptics {
-public:
+  public:
     virtual ~IHaptics() = default;
     virtual bool IsSupported() const = 0;
     /// Plays a preset pattern; no fallback to plain vibration.

@@ -20,8 +20,10 @@ std::shared_ptr<LevelConfig> MakeLevel(std::string path) {
 
 LevelsConfigs MakeLevels(int count, int themes = 3, int distance = 1) {
     LevelsConfigs levels;
-    for (int i = 0; i < count; ++i) levels._configs.push_back({"", MakeLevel("levels/L" + std::to_string(i))});
-    for (int i = 0; i < themes; ++i) levels._levelColorsConfigs.push_back({"", std::make_shared<LevelColorsConfig>()});
+    for (int i = 0; i < count; ++i)
+        levels._configs.push_back({"", MakeLevel("levels/L" + std::to_string(i))});
+    for (int i = 0; i < themes; ++i)
+        levels._levelColorsConfigs.push_back({"", std::make_shared<LevelColorsConfig>()});
     levels._colorsDistance = distance;
     levels.Initialize();
     return levels;
@@ -33,7 +35,8 @@ TEST(LevelsConfigsTest, AuthoredLevelsInOrderThenEachLevelOncePerTenRandomDraws)
     for (int i = 0; i < 10; ++i) EXPECT_EQ(levels.GetLevelConfig(i, true)->GetLevelIndex(), i);
     for (int round = 0; round < 3; ++round) {
         std::set<int> drawn;
-        for (int i = 10; i < 20; ++i) drawn.insert(levels.GetLevelConfig(i + round * 10, true)->GetLevelIndex());
+        for (int i = 10; i < 20; ++i)
+            drawn.insert(levels.GetLevelConfig(i + round * 10, true)->GetLevelIndex());
         EXPECT_EQ(drawn.size(), 10u) << "round " << round;
     }
     EXPECT_EQ(levels.GetLevelConfig(12, false)->GetLevelIndex(), 2);
@@ -43,7 +46,10 @@ TEST(LevelsConfigsTest, ThemesFollowTheColourDistance) {
     LevelsConfigs levels = MakeLevels(1, 3, 2);
     const std::vector<int> expected{0, 0, 1, 1, 2, 2, 0, 0};
     for (int i = 0; i < 8; ++i)
-        EXPECT_EQ(levels.GetLevelColorConfig(i), levels._levelColorsConfigs[static_cast<std::size_t>(expected[static_cast<std::size_t>(i)])].Get()) << i;
+        EXPECT_EQ(
+            levels.GetLevelColorConfig(i),
+            levels._levelColorsConfigs[static_cast<std::size_t>(expected[static_cast<std::size_t>(i)])].Get())
+            << i;
     levels._colorsDistance = 0;
     EXPECT_EQ(levels.GetLevelColorConfig(5), levels._levelColorsConfigs[0].Get());
     EXPECT_EQ(MakeLevels(1, 0).GetLevelColorConfig(0), nullptr);
@@ -64,9 +70,10 @@ TEST_P(StarsTest, StarsForMoney) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Money, StarsTest,
-                         ::testing::Values(StarsCase{24, 100, 0}, StarsCase{25, 100, 1}, StarsCase{49, 100, 1},
-                                           StarsCase{50, 100, 2}, StarsCase{75, 100, 3}, StarsCase{100, 100, 3},
-                                           StarsCase{1, 0, 3}, StarsCase{0, 0, 0}));
+                         ::testing::Values(StarsCase{24, 100, 0}, StarsCase{25, 100, 1},
+                                           StarsCase{49, 100, 1}, StarsCase{50, 100, 2},
+                                           StarsCase{75, 100, 3}, StarsCase{100, 100, 3}, StarsCase{1, 0, 3},
+                                           StarsCase{0, 0, 0}));
 
 TEST(LevelConfigTest, ResourcesPathDropsOnlyTheTemplateExtension) {
     EXPECT_EQ(MakeLevel("levels/Level01.json")->GetResourcesPath(), "levels/Level01");
@@ -97,8 +104,8 @@ TEST(TrapsConfigsTest, LooksUpTrapsByKind) {
         config->_itemId = id;
         traps._configs.push_back({"", config});
     }
-    EXPECT_EQ(traps.GetItemsIds(),
-              (std::vector<EInteractiveItemId>{EInteractiveItemId::TRAP_STUN_BANANA, EInteractiveItemId::TRAP_KILL_CATAPULT}));
+    EXPECT_EQ(traps.GetItemsIds(), (std::vector<EInteractiveItemId>{EInteractiveItemId::TRAP_STUN_BANANA,
+                                                                    EInteractiveItemId::TRAP_KILL_CATAPULT}));
     EXPECT_EQ(traps.GetItemConfig(EInteractiveItemId::TRAP_KILL_CATAPULT), traps._configs[1].Get());
     EXPECT_EQ(traps.GetItemConfig(EInteractiveItemId::TRAP_STUN_TOILET), nullptr);
 }

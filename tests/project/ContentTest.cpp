@@ -11,7 +11,7 @@ namespace Corvane::Project {
 namespace {
 
 class ContentTest : public ::testing::Test {
-protected:
+  protected:
     ContentTest() { RegisterProjectTypes(registry); }
     engine::TypeRegistry registry;
     engine::World world;
@@ -38,10 +38,12 @@ struct BrokenConfig {
 class BrokenConfigTest : public ContentTest, public ::testing::WithParamInterface<BrokenConfig> {};
 
 TEST_P(BrokenConfigTest, IsRefusedNamingTheFileAndField) {
-    const auto root = std::filesystem::temp_directory_path() / ("pilfero-content-" + std::string(GetParam().name));
+    const auto root =
+        std::filesystem::temp_directory_path() / ("pilfero-content-" + std::string(GetParam().name));
     std::filesystem::remove_all(root);
     std::filesystem::create_directories(root);
-    std::filesystem::copy(ShippedAssets() / "configs", root / "configs", std::filesystem::copy_options::recursive);
+    std::filesystem::copy(ShippedAssets() / "configs", root / "configs",
+                          std::filesystem::copy_options::recursive);
     std::ofstream(root / (std::string(GetParam().path) + ".json")) << GetParam().json;
     engine::AssetDatabase db(root, registry);
     engine::log::ScopedLogCapture capture;
@@ -57,29 +59,35 @@ INSTANTIATE_TEST_SUITE_P(
     Configs, BrokenConfigTest,
     ::testing::Values(
         BrokenConfig{"NegativeTimer", "configs/levels/Level02",
-                     R"({ "asset": "LevelConfig", "fields": { "_timer": -5 } })", "/fields/_timer: must not be negative"},
+                     R"({ "asset": "LevelConfig", "fields": { "_timer": -5 } })",
+                     "/fields/_timer: must not be negative"},
         BrokenConfig{"NegativeAlarm", "configs/GameConfigs",
-                     R"({ "asset": "GameConfigs", "fields": { "_alarmDelay": -0.1 } })", "/fields/_alarmDelay"},
-        BrokenConfig{"EmptyLevelList", "configs/LevelsConfigs",
-                     R"({ "asset": "LevelsConfigs", "fields": { "_configs": [], "_levelColorsConfigs": ["configs/themes/Dusk"] } })",
-                     "/fields/_configs: at least one level is needed"},
+                     R"({ "asset": "GameConfigs", "fields": { "_alarmDelay": -0.1 } })",
+                     "/fields/_alarmDelay"},
+        BrokenConfig{
+            "EmptyLevelList", "configs/LevelsConfigs",
+            R"({ "asset": "LevelsConfigs", "fields": { "_configs": [], "_levelColorsConfigs": ["configs/themes/Dusk"] } })",
+            "/fields/_configs: at least one level is needed"},
         BrokenConfig{"ThresholdNotANumber", "configs/levels/Level01",
                      R"({ "asset": "LevelConfig", "fields": { "_scoresStars": [25, "half", 75] } })",
                      "/fields/_scoresStars/1: expected a whole number"},
         BrokenConfig{"UnknownItemId", "configs/traps/StunToilet",
                      R"({ "asset": "TrapConfig", "fields": { "_itemId": "TRAP_LASER" } })",
                      "/fields/_itemId: unknown EInteractiveItemId 'TRAP_LASER'"},
-        BrokenConfig{"MissingLevelFile", "configs/LevelsConfigs",
-                     R"({ "asset": "LevelsConfigs", "fields": { "_configs": ["configs/levels/Nope"], "_levelColorsConfigs": ["configs/themes/Dusk"] } })",
-                     "/fields/_configs/0: cannot use asset 'configs/levels/Nope'"}),
+        BrokenConfig{
+            "MissingLevelFile", "configs/LevelsConfigs",
+            R"({ "asset": "LevelsConfigs", "fields": { "_configs": ["configs/levels/Nope"], "_levelColorsConfigs": ["configs/themes/Dusk"] } })",
+            "/fields/_configs/0: cannot use asset 'configs/levels/Nope'"}),
     [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(ContentTest, ABrokenLevelIsReportedThroughTheInstallerThatNeedsIt) {
     const auto root = std::filesystem::temp_directory_path() / "pilfero-content-nested";
     std::filesystem::remove_all(root);
     std::filesystem::create_directories(root);
-    std::filesystem::copy(ShippedAssets() / "configs", root / "configs", std::filesystem::copy_options::recursive);
-    std::ofstream(root / "configs/levels/Level03.json") << R"({ "asset": "LevelConfig", "fields": { "_timer": "long" } })";
+    std::filesystem::copy(ShippedAssets() / "configs", root / "configs",
+                          std::filesystem::copy_options::recursive);
+    std::ofstream(root / "configs/levels/Level03.json")
+        << R"({ "asset": "LevelConfig", "fields": { "_timer": "long" } })";
     engine::AssetDatabase db(root, registry);
     engine::log::ScopedLogCapture capture;
     engine::ContentErrors errors;

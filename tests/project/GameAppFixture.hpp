@@ -23,7 +23,7 @@ inline std::filesystem::path ShippedAssets() {
 }
 
 class GameAppFixture : public ::testing::Test {
-protected:
+  protected:
     GameAppFixture() {
         std::random_device rd;
         dataDir = std::filesystem::temp_directory_path() / ("pilfero-game-" + std::to_string(rd()));
@@ -41,7 +41,8 @@ protected:
         world = std::make_unique<engine::World>(1);
         auto& assets = world->AddSystem<engine::AssetDatabase>(ShippedAssets(), registry);
         game = std::make_unique<PilferoApp>();
-        app = std::make_unique<engine::AppContext>(engine::AppContext{*world, registry, assets, options, dataDir, nullptr});
+        app = std::make_unique<engine::AppContext>(
+            engine::AppContext{*world, registry, assets, options, dataDir, nullptr});
         game->Setup(*app);
         world->LoadSceneNow(kLoadingSceneIndex);
     }

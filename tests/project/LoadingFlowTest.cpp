@@ -33,7 +33,8 @@ TEST_F(LoadingFlowTest, ProgressRisesToNineTenthsThenReachesOneBeforeTheGameScen
     for (auto it = events.begin(); it != firstFull; ++it) EXPECT_LE(*it, *(it + 1));
     const auto at = static_cast<std::size_t>(firstFull - events.begin());
     EXPECT_GT(events.size() - at, 2u) << "the climb to 1 is several events";
-    for (std::size_t i = at + 1; i < events.size(); ++i) EXPECT_EQ(frames[i], frames[at + 1]) << "all within one frame";
+    for (std::size_t i = at + 1; i < events.size(); ++i)
+        EXPECT_EQ(frames[i], frames[at + 1]) << "all within one frame";
 }
 
 TEST_F(LoadingFlowTest, WithNoFrameTimeTheBarStillCompletes) {

@@ -8,7 +8,7 @@ namespace Corvane::Project {
 namespace {
 
 class UILoadingScreenTest : public ::testing::Test {
-protected:
+  protected:
     UILoadingScreenTest() {
         engine::GameObject& bar = world.CreateGameObject("Bar");
         bar.AddComponent<engine::ui::RectTransform>();

@@ -17,17 +17,19 @@ TEST_P(PrefsKeyTest, KeyTextIsTheMemberNameAndPostfix) {
     EXPECT_EQ(PrefsController::GetKey(GetParam().key, GetParam().postfix), GetParam().text);
 }
 
-INSTANTIATE_TEST_SUITE_P(Keys, PrefsKeyTest,
-                         ::testing::Values(KeyCase{EPrefsKey::player_level_current, "", "player_level_current"},
-                                           KeyCase{EPrefsKey::game_level_complete, "3", "game_level_complete_3"},
-                                           KeyCase{EPrefsKey::game_tutor_complete, "12", "game_tutor_complete_12"},
-                                           KeyCase{EPrefsKey::player_money, "", "player_money"},
-                                           KeyCase{EPrefsKey::settings_vibration_enable, "", "settings_vibration_enable"}));
+INSTANTIATE_TEST_SUITE_P(
+    Keys, PrefsKeyTest,
+    ::testing::Values(KeyCase{EPrefsKey::player_level_current, "", "player_level_current"},
+                      KeyCase{EPrefsKey::game_level_complete, "3", "game_level_complete_3"},
+                      KeyCase{EPrefsKey::game_tutor_complete, "12", "game_tutor_complete_12"},
+                      KeyCase{EPrefsKey::player_money, "", "player_money"},
+                      KeyCase{EPrefsKey::settings_vibration_enable, "", "settings_vibration_enable"}));
 
 using PrefsControllerTest = PrefsFixture;
 
 TEST_F(PrefsControllerTest, BoolsAreStoredAsOneOrZeroAndAnyNonZeroReadsTrue) {
-    EXPECT_TRUE(PrefsController::GetBool(EPrefsKey::game_level_complete, "1", true)) << "absent key, default true";
+    EXPECT_TRUE(PrefsController::GetBool(EPrefsKey::game_level_complete, "1", true))
+        << "absent key, default true";
     PrefsController::SetBool(EPrefsKey::game_level_complete, "1", true, true);
     EXPECT_EQ(PrefsController::GetInt(EPrefsKey::game_level_complete, "1", -1), 1);
     PrefsController::SetBool(EPrefsKey::game_level_complete, "1", false, true);

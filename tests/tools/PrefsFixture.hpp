@@ -11,7 +11,7 @@
 namespace Corvane::Tools {
 
 class PrefsFixture : public ::testing::Test {
-protected:
+  protected:
     void SetUp() override {
         std::random_device rd;
         dir = std::filesystem::temp_directory_path() / ("pilfero-prefs-" + std::to_string(rd()));

@@ -15,7 +15,7 @@ engine::Routine Count(int& steps) {
 }
 
 class RoutinesControllerTest : public ::testing::Test {
-protected:
+  protected:
     void SetUp() override {
         world.SetBuildOrder({{"A", {}}, {"B", {}}});
         world.LoadSceneNow(0);

@@ -9,13 +9,13 @@ namespace Corvane::Tools {
 namespace {
 
 class Token : public engine::Component {
-public:
+  public:
     int value = 0;
     static constexpr auto Fields() { return std::make_tuple(engine::Field("value", &Token::value)); }
 };
 
 class PoolTest : public ::testing::Test {
-protected:
+  protected:
     PoolTest() {
         registry.Register<Token>();
         world.AddSystem<engine::AssetDatabase>("unused-assets", registry);

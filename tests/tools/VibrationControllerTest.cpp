@@ -6,7 +6,7 @@ namespace Corvane::Tools {
 namespace {
 
 class FakeHaptics : public Services::IHaptics {
-public:
+  public:
     bool supported = true;
     std::vector<int> played;
     bool IsSupported() const override { return supported; }
@@ -17,7 +17,7 @@ public:
 };
 
 class VibrationControllerTest : public PrefsFixture {
-protected:
+  protected:
     void SetUp() override {
         PrefsFixture::SetUp();
         settings.Initialize();

@@ -29,7 +29,7 @@ AssetDatabase::~AssetDatabase() {
 }
 
 std::shared_ptr<Asset> AssetDatabase::Parse(const std::string& path, const std::string& text,
-                                                  ContentErrors& errors) {
+                                            ContentErrors& errors) {
     Json document;
     try {
         document = Json::parse(text);
@@ -108,7 +108,8 @@ std::shared_ptr<AssetRequest> AssetDatabase::LoadAsync(std::string_view path,
     }
     const ResolvedPath resolved = ResolveAssetPath(root_, path);
     if (resolved.file.empty()) {
-        log::Error("AssetDatabase", "LoadAsync", "resources path '{}' is refused: {}", request->path_, resolved.error);
+        log::Error("AssetDatabase", "LoadAsync", "resources path '{}' is refused: {}", request->path_,
+                   resolved.error);
         request->readable_ = false;
     } else {
         request->text_ = std::async(std::launch::async, [file = resolved.file] {

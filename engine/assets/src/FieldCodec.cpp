@@ -6,15 +6,22 @@ namespace engine::detail {
 
 std::string JsonTypeName(const Json& j) {
     switch (j.type()) {
-        case Json::value_t::null: return "null";
-        case Json::value_t::boolean: return j.get<bool>() ? "true" : "false";
-        case Json::value_t::string: return "string \"" + j.get<std::string>() + "\"";
-        case Json::value_t::array: return "an array of " + std::to_string(j.size());
-        case Json::value_t::object: return "an object";
+        case Json::value_t::null:
+            return "null";
+        case Json::value_t::boolean:
+            return j.get<bool>() ? "true" : "false";
+        case Json::value_t::string:
+            return "string \"" + j.get<std::string>() + "\"";
+        case Json::value_t::array:
+            return "an array of " + std::to_string(j.size());
+        case Json::value_t::object:
+            return "an object";
         case Json::value_t::number_integer:
         case Json::value_t::number_unsigned:
-        case Json::value_t::number_float: return "number " + j.dump();
-        default: return "a value of another kind";
+        case Json::value_t::number_float:
+            return "number " + j.dump();
+        default:
+            return "a value of another kind";
     }
 }
 
@@ -68,7 +75,11 @@ std::string Escape(std::string_view key) {
 }
 }  // namespace
 
-std::string Child(const std::string& path, std::string_view key) { return path + "/" + Escape(key); }
-std::string Child(const std::string& path, std::size_t index) { return path + "/" + std::to_string(index); }
+std::string Child(const std::string& path, std::string_view key) {
+    return path + "/" + Escape(key);
+}
+std::string Child(const std::string& path, std::size_t index) {
+    return path + "/" + std::to_string(index);
+}
 
 }  // namespace engine::detail

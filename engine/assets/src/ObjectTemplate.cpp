@@ -11,8 +11,8 @@
 namespace engine {
 
 namespace {
-constexpr std::array kNodeKeys = {"name", "id", "active", "layer", "transform", "components", "children", "template",
-                                  "overrides"};
+constexpr std::array kNodeKeys = {"name",       "id",       "active",   "layer",    "transform",
+                                  "components", "children", "template", "overrides"};
 constexpr std::array kComponentKeys = {"type", "enabled", "fields"};
 
 struct Scope {
@@ -118,7 +118,8 @@ struct TemplateBuilder {
         }
     }
 
-    void Register(Scope& scope, const Json& node, GameObject& object, Scope* nested, const std::string& path) {
+    void Register(Scope& scope, const Json& node, GameObject& object, Scope* nested,
+                  const std::string& path) {
         auto it = node.find("id");
         if (it == node.end()) return;
         if (!it->is_string() || it->get<std::string>().empty() ||
@@ -127,7 +128,8 @@ struct TemplateBuilder {
             return;
         }
         const std::string id = it->get<std::string>();
-        if (!scope.ids.emplace(id, &object).second) errors.Add(detail::Child(path, "id"), "id '" + id + "' is used twice");
+        if (!scope.ids.emplace(id, &object).second)
+            errors.Add(detail::Child(path, "id"), "id '" + id + "' is used twice");
         if (nested != nullptr) scope.nested[id] = nested;
     }
 
@@ -228,7 +230,8 @@ struct TemplateBuilder {
             }
             Component* component = FindComponent(*target, typeName);
             if (component == nullptr) {
-                errors.Add(kpath, "'" + (id.empty() ? target->Name() : id) + "' has no component " + typeName);
+                errors.Add(kpath,
+                           "'" + (id.empty() ? target->Name() : id) + "' has no component " + typeName);
                 continue;
             }
             pending.push_back({component, registry.FindFor(*component), &entry.value(), kpath, &outer});
@@ -237,7 +240,8 @@ struct TemplateBuilder {
 
     void ApplyPendingFields() {
         for (const Pending& p : pending) {
-            ReadContext ctx{errors, [scope = p.scope](std::string_view ref) { return Resolve(*scope, ref); }, loader,
+            ReadContext ctx{errors, [scope = p.scope](std::string_view ref) { return Resolve(*scope, ref); },
+                            loader,
                             [this](GameObject& o, std::string_view name) { return FindComponent(o, name); }};
             p.type->applyFields(dynamic_cast<void*>(p.component), *p.fields, ctx, p.path);
         }
@@ -256,8 +260,8 @@ struct TemplateBuilder {
 
 namespace {
 /// Finds the nested "template" nodes of a tree and loads them, keyed by their JSON path.
-void LoadNested(ObjectTemplate& owner, const Json& node, const std::string& path, const ObjectTemplate::AssetLoader& loader,
-                ContentErrors& errors,
+void LoadNested(ObjectTemplate& owner, const Json& node, const std::string& path,
+                const ObjectTemplate::AssetLoader& loader, ContentErrors& errors,
                 std::unordered_map<std::string, std::shared_ptr<const ObjectTemplate>>& out) {
     if (!node.is_object()) return;
     if (auto it = node.find("template"); it != node.end()) {
@@ -271,7 +275,8 @@ void LoadNested(ObjectTemplate& owner, const Json& node, const std::string& path
         if (!tpl) {
             errors.Add(detail::Child(path, "template"),
                        "cannot use template '" + it->get<std::string>() + "': " +
-                           (nestedErrors.Ok() ? std::string("it is not an object template") : nestedErrors.Summary()));
+                           (nestedErrors.Ok() ? std::string("it is not an object template")
+                                              : nestedErrors.Summary()));
             return;
         }
         out[path] = std::move(tpl);
@@ -279,7 +284,8 @@ void LoadNested(ObjectTemplate& owner, const Json& node, const std::string& path
     }
     if (auto it = node.find("children"); it != node.end() && it->is_array())
         for (std::size_t i = 0; i < it->size(); ++i)
-            LoadNested(owner, (*it)[i], detail::Child(detail::Child(path, "children"), i), loader, errors, out);
+            LoadNested(owner, (*it)[i], detail::Child(detail::Child(path, "children"), i), loader, errors,
+                       out);
 }
 }  // namespace
 

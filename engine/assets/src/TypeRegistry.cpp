@@ -8,7 +8,8 @@ namespace engine {
 
 TypeInfo& TypeRegistry::Add(TypeInfo info) {
     if (auto it = byName_.find(info.name); it != byName_.end()) {
-        log::Error("TypeRegistry", "Register", "type name '{}' is registered twice; the first stays", info.name);
+        log::Error("TypeRegistry", "Register", "type name '{}' is registered twice; the first stays",
+                   info.name);
         return *it->second;
     }
     types_.push_back(std::make_unique<TypeInfo>(std::move(info)));

@@ -16,7 +16,9 @@ void CollectComponents(GameObject& object, std::vector<Component*>& out) {
 }
 }  // namespace
 
-void RegisterCompositionTypes(TypeRegistry& registry) { RegisterComponent<SceneComposition>(registry); }
+void RegisterCompositionTypes(TypeRegistry& registry) {
+    RegisterComponent<SceneComposition>(registry);
+}
 
 void SceneComposition::OnCreate() {
     World& world = GetWorld();
@@ -48,7 +50,8 @@ void SceneComposition::OnCreate() {
                    scene.Name());
     } else {
         for (Component* c : components)
-            if (const TypeInfo* info = registry_->FindFor(*c); info != nullptr && info->inject) info->inject(*c, container_.get());
+            if (const TypeInfo* info = registry_->FindFor(*c); info != nullptr && info->inject)
+                info->inject(*c, container_.get());
     }
     container_->InjectPending();
 }

@@ -7,9 +7,13 @@ namespace engine {
 
 Component::~Component() = default;
 
-Transform& Component::GetTransform() const { return gameObject_->GetTransform(); }
+Transform& Component::GetTransform() const {
+    return gameObject_->GetTransform();
+}
 
-World& Component::GetWorld() const { return gameObject_->GetWorld(); }
+World& Component::GetWorld() const {
+    return gameObject_->GetWorld();
+}
 
 void Component::SetEnabled(bool enabled) {
     if (enabled_ == enabled) return;
@@ -19,16 +23,22 @@ void Component::SetEnabled(bool enabled) {
     world.SetLive(*this, enabled_ && gameObject_->ActiveInHierarchy());
 }
 
-bool Component::IsActiveAndEnabled() const { return live_; }
+bool Component::IsActiveAndEnabled() const {
+    return live_;
+}
 
-RoutineHandle Component::StartRoutine(Routine routine) { return GetWorld().StartRoutine(*this, std::move(routine)); }
+RoutineHandle Component::StartRoutine(Routine routine) {
+    return GetWorld().StartRoutine(*this, std::move(routine));
+}
 
 bool Component::StopRoutine(const RoutineHandle& handle) {
     if (!handle || handle.State()->owner != this) return false;
     return GetWorld().StopRoutine(handle);
 }
 
-void Component::StopAllRoutines() { GetWorld().StopRoutines(*this); }
+void Component::StopAllRoutines() {
+    GetWorld().StopRoutines(*this);
+}
 
 void Component::NotifyTriggerEnter(Collider& other) {
     if (created_ && gameObject_->ActiveInHierarchy()) OnTriggerEnter(other);

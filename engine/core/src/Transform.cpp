@@ -130,7 +130,9 @@ void Transform::SetLocalScale(const glm::vec3& s) {
     localScale_ = s;
     MarkDirty();
 }
-void Transform::SetLocalEulerAngles(const glm::vec3& degrees) { SetLocalRotation(EulerDegrees(degrees)); }
+void Transform::SetLocalEulerAngles(const glm::vec3& degrees) {
+    SetLocalRotation(EulerDegrees(degrees));
+}
 
 const glm::mat4& Transform::LocalToWorld() const {
     if (dirty_) {
@@ -142,9 +144,13 @@ const glm::mat4& Transform::LocalToWorld() const {
     return localToWorld_;
 }
 
-glm::mat4 Transform::WorldToLocal() const { return glm::inverse(LocalToWorld()); }
+glm::mat4 Transform::WorldToLocal() const {
+    return glm::inverse(LocalToWorld());
+}
 
-glm::vec3 Transform::Position() const { return glm::vec3(LocalToWorld()[3]); }
+glm::vec3 Transform::Position() const {
+    return glm::vec3(LocalToWorld()[3]);
+}
 
 glm::quat Transform::Rotation() const {
     return parent_ != nullptr ? parent_->Rotation() * localRotation_ : localRotation_;
@@ -170,18 +176,27 @@ void Transform::SetPositionAndRotation(const glm::vec3& p, const glm::quat& q) {
     SetRotation(q);
 }
 
-glm::vec3 Transform::Forward() const { return Rotation() * glm::vec3(0, 0, 1); }
-glm::vec3 Transform::Right() const { return Rotation() * glm::vec3(1, 0, 0); }
-glm::vec3 Transform::Up() const { return Rotation() * glm::vec3(0, 1, 0); }
+glm::vec3 Transform::Forward() const {
+    return Rotation() * glm::vec3(0, 0, 1);
+}
+glm::vec3 Transform::Right() const {
+    return Rotation() * glm::vec3(1, 0, 0);
+}
+glm::vec3 Transform::Up() const {
+    return Rotation() * glm::vec3(0, 1, 0);
+}
 
 void Transform::SetForward(const glm::vec3& direction) {
-    if (glm::dot(direction, direction) < 1e-12f || !std::isfinite(direction.x + direction.y + direction.z)) return;
+    if (glm::dot(direction, direction) < 1e-12f || !std::isfinite(direction.x + direction.y + direction.z))
+        return;
     const glm::vec3 d = glm::normalize(direction);
     if (std::abs(glm::dot(d, kWorldUp)) > 0.9999f) return;  // no heading to take from a vertical direction
     SetRotation(LookRotation(d, kWorldUp));
 }
 
-void Transform::LookAt(const glm::vec3& worldPoint) { SetForward(worldPoint - Position()); }
+void Transform::LookAt(const glm::vec3& worldPoint) {
+    SetForward(worldPoint - Position());
+}
 
 glm::vec3 Transform::TransformPoint(const glm::vec3& local) const {
     return glm::vec3(LocalToWorld() * glm::vec4(local, 1.0f));
@@ -189,6 +204,8 @@ glm::vec3 Transform::TransformPoint(const glm::vec3& local) const {
 glm::vec3 Transform::InverseTransformPoint(const glm::vec3& world) const {
     return glm::vec3(WorldToLocal() * glm::vec4(world, 1.0f));
 }
-glm::vec3 Transform::TransformDirection(const glm::vec3& local) const { return Rotation() * local; }
+glm::vec3 Transform::TransformDirection(const glm::vec3& local) const {
+    return Rotation() * local;
+}
 
 }  // namespace engine

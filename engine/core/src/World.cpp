@@ -36,9 +36,13 @@ World::~World() {
     gCurrentWorld = previous_;
 }
 
-World* World::Current() { return gCurrentWorld; }
+World* World::Current() {
+    return gCurrentWorld;
+}
 
-World::ConstructionScope::ConstructionScope(World& world) : world_(world) { ++world_.constructionDepth_; }
+World::ConstructionScope::ConstructionScope(World& world) : world_(world) {
+    ++world_.constructionDepth_;
+}
 
 World::ConstructionScope::~ConstructionScope() {
     if (--world_.constructionDepth_ > 0) return;
@@ -84,7 +88,8 @@ void World::Register(Component& component) {
 void World::Awaken(Component& component) {
     component.created_ = true;
     component.OnCreate();
-    if (component.enabled_ && !component.IsDestroyRequested() && component.GetGameObject().ActiveInHierarchy())
+    if (component.enabled_ && !component.IsDestroyRequested() &&
+        component.GetGameObject().ActiveInHierarchy())
         SetLive(component, true);
 }
 
@@ -104,7 +109,8 @@ void World::SetLive(Component& component, bool live) {
 
 void World::UpdateActivation(GameObject& object) {
     const Transform* parent = object.transform_->parent_;
-    const bool active = object.activeSelf_ && (parent == nullptr || parent->GetGameObject().activeInHierarchy_);
+    const bool active =
+        object.activeSelf_ && (parent == nullptr || parent->GetGameObject().activeInHierarchy_);
     if (active == object.activeInHierarchy_) return;
     object.activeInHierarchy_ = active;
     // Components may add components or re-parent while being told: walk by index, children by copy.
@@ -133,7 +139,8 @@ void World::Destroy(GameObject& object) {
 
 void World::Destroy(Component& component) {
     if (dynamic_cast<Transform*>(&component) != nullptr) {
-        log::Error("World", "Destroy", "{}: a transform goes only with its object", component.GetGameObject().Name());
+        log::Error("World", "Destroy", "{}: a transform goes only with its object",
+                   component.GetGameObject().Name());
         return;
     }
     if (component.IsDestroyRequested()) return;
@@ -141,7 +148,9 @@ void World::Destroy(Component& component) {
     pendingDestroyComponents_.emplace_back(&component);
 }
 
-void World::DestroyImmediate(GameObject& object) { DestroyNow(object); }
+void World::DestroyImmediate(GameObject& object) {
+    DestroyNow(object);
+}
 
 void World::RunDeferredDestruction() {
     // OnDestroy may destroy more; keep going until nothing is left.
@@ -169,7 +178,8 @@ void World::Unqueue(Component& component) {
 
 void World::DestroyNow(GameObject& object) {
     object.destroyRequested_ = true;
-    while (!object.transform_->children_.empty()) DestroyNow(object.transform_->children_.back()->GetGameObject());
+    while (!object.transform_->children_.empty())
+        DestroyNow(object.transform_->children_.back()->GetGameObject());
     for (std::size_t i = 0; i < object.components_.size(); ++i) {
         Component& c = *object.components_[i];
         c.destroyRequested_ = true;
@@ -219,7 +229,8 @@ void World::CompactComponents() {
         components_[write++] = c;
     }
     components_.resize(write);
-    pendingStart_.erase(std::remove(pendingStart_.begin(), pendingStart_.end(), nullptr), pendingStart_.end());
+    pendingStart_.erase(std::remove(pendingStart_.begin(), pendingStart_.end(), nullptr),
+                        pendingStart_.end());
     componentsHaveHoles_ = false;
 }
 

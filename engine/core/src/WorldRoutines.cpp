@@ -86,10 +86,18 @@ void World::StepRoutines() {
         bool ready = false;
         switch (s.wait) {
             case RoutineState::Wait::None:
-            case RoutineState::Wait::Frame: ready = true; break;
-            case RoutineState::Wait::Seconds: ready = time_.time >= s.resumeAt; break;
-            case RoutineState::Wait::Realtime: ready = time_.unscaledTime >= s.resumeAt; break;
-            case RoutineState::Wait::Until: ready = s.condition && s.condition(); break;
+            case RoutineState::Wait::Frame:
+                ready = true;
+                break;
+            case RoutineState::Wait::Seconds:
+                ready = time_.time >= s.resumeAt;
+                break;
+            case RoutineState::Wait::Realtime:
+                ready = time_.unscaledTime >= s.resumeAt;
+                break;
+            case RoutineState::Wait::Until:
+                ready = s.condition && s.condition();
+                break;
         }
         if (!ready || !s.running) continue;
         s.wait = RoutineState::Wait::None;
@@ -100,8 +108,9 @@ void World::StepRoutines() {
         anyFinished |= !s.running;
     }
     if (anyFinished)
-        routines_.erase(std::remove_if(routines_.begin(), routines_.end(), [](const auto& s) { return !s->running; }),
-                        routines_.end());
+        routines_.erase(
+            std::remove_if(routines_.begin(), routines_.end(), [](const auto& s) { return !s->running; }),
+            routines_.end());
 }
 
 }  // namespace engine

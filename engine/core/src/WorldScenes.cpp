@@ -53,8 +53,9 @@ void World::UnloadScene(Scene& scene) {
     scene.loaded_ = false;
     onSceneUnloaded.Raise(scene);
     if (activeScene_ == &scene) activeScene_ = nullptr;
-    scenes_.erase(std::remove_if(scenes_.begin(), scenes_.end(), [&](const auto& p) { return p.get() == &scene; }),
-                  scenes_.end());
+    scenes_.erase(
+        std::remove_if(scenes_.begin(), scenes_.end(), [&](const auto& p) { return p.get() == &scene; }),
+        scenes_.end());
 }
 
 Scene* World::PerformLoad(int buildIndex, LoadSceneMode mode) {
@@ -81,7 +82,9 @@ Scene* World::PerformLoad(int buildIndex, LoadSceneMode mode) {
     return &scene;
 }
 
-Scene* World::LoadSceneNow(int buildIndex, LoadSceneMode mode) { return PerformLoad(buildIndex, mode); }
+Scene* World::LoadSceneNow(int buildIndex, LoadSceneMode mode) {
+    return PerformLoad(buildIndex, mode);
+}
 
 void World::LoadScene(int buildIndex, LoadSceneMode mode) {
     if (buildIndex < 0 || buildIndex >= SceneCountInBuildOrder()) {
@@ -97,8 +100,8 @@ std::shared_ptr<AsyncOperation> World::LoadSceneAsync(int buildIndex, LoadSceneM
     op->buildIndex_ = buildIndex;
     op->mode_ = mode;
     if (buildIndex < 0 || buildIndex >= SceneCountInBuildOrder()) {
-        log::Error("World", "LoadSceneAsync", "build index {} is not in the build order ({} scenes)", buildIndex,
-                   SceneCountInBuildOrder());
+        log::Error("World", "LoadSceneAsync", "build index {} is not in the build order ({} scenes)",
+                   buildIndex, SceneCountInBuildOrder());
         op->done_ = true;
         op->succeeded_ = false;
         return op;
@@ -116,9 +119,10 @@ void World::StepAsyncLoads() {
         if (op->framesLeft_ > 0) {
             --op->framesLeft_;
             // Exactly 0.9 once loaded, so callers can compare against it.
-            op->progress_ = op->framesLeft_ == 0 ? 0.9f
-                                                 : 0.9f * static_cast<float>(op->totalFrames_ - op->framesLeft_) /
-                                                       static_cast<float>(op->totalFrames_);
+            op->progress_ = op->framesLeft_ == 0
+                                ? 0.9f
+                                : 0.9f * static_cast<float>(op->totalFrames_ - op->framesLeft_) /
+                                      static_cast<float>(op->totalFrames_);
         }
         if (op->framesLeft_ == 0 && op->allowActivation_) {
             PerformLoad(op->buildIndex_, op->mode_);
@@ -126,8 +130,9 @@ void World::StepAsyncLoads() {
             op->done_ = true;
         }
     }
-    asyncLoads_.erase(std::remove_if(asyncLoads_.begin(), asyncLoads_.end(), [](const auto& op) { return op->done_; }),
-                      asyncLoads_.end());
+    asyncLoads_.erase(
+        std::remove_if(asyncLoads_.begin(), asyncLoads_.end(), [](const auto& op) { return op->done_; }),
+        asyncLoads_.end());
 }
 
 }  // namespace engine

@@ -25,8 +25,8 @@ void PaceFrame(const World& world, Uint64 frameStart) {
     const int target = world.GetTime().targetFrameRate;
     if (target <= 0) return;
     const double budget = 1.0 / target;
-    const double spent =
-        static_cast<double>(SDL_GetPerformanceCounter() - frameStart) / static_cast<double>(SDL_GetPerformanceFrequency());
+    const double spent = static_cast<double>(SDL_GetPerformanceCounter() - frameStart) /
+                         static_cast<double>(SDL_GetPerformanceFrequency());
     if (spent < budget) SDL_Delay(static_cast<Uint32>((budget - spent) * 1000.0));
 }
 }  // namespace

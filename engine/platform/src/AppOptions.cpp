@@ -62,7 +62,8 @@ AppOptionsParse ParseAppOptions(const std::vector<std::string>& args) {
             o.assetsDir = v;
         } else if (arg == "--seed") {
             if (!value(v)) return out;
-            if (!ParseNumber(v, o.seed)) return out.error = "--seed takes a whole number, not '" + v + "'", out;
+            if (!ParseNumber(v, o.seed))
+                return out.error = "--seed takes a whole number, not '" + v + "'", out;
         } else if (arg == "--log-level") {
             if (!value(v)) return out;
             const auto parsed = log::ParseLevel(v);
@@ -81,8 +82,8 @@ AppOptionsParse ParseAppOptions(const std::vector<std::string>& args) {
             if (!value(v)) return out;
             const auto x = v.find('x');
             int w = 0, h = 0;
-            if (x == std::string::npos || !ParseNumber(v.substr(0, x), w) || !ParseNumber(v.substr(x + 1), h) || w < 64 ||
-                h < 64 || w > 8192 || h > 8192)
+            if (x == std::string::npos || !ParseNumber(v.substr(0, x), w) ||
+                !ParseNumber(v.substr(x + 1), h) || w < 64 || h < 64 || w > 8192 || h > 8192)
                 return out.error = "--size takes WIDTHxHEIGHT between 64 and 8192, not '" + v + "'", out;
             o.width = w;
             o.height = h;

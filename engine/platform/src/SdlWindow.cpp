@@ -60,7 +60,9 @@ glm::ivec2 SdlWindow::DrawableSize() const {
     return {w, h};
 }
 
-void SdlWindow::Present() { SDL_GL_SwapWindow(window_); }
+void SdlWindow::Present() {
+    SDL_GL_SwapWindow(window_);
+}
 
 bool SdlWindow::PumpEvents(World& world, InputQueue& input) {
     bool running = true;
@@ -83,22 +85,37 @@ void SdlWindow::HandleEvent(const SDL_Event& e, World& world, InputQueue& input,
         ev.type = type;
         ev.position = position;
         input.Push(ev);
-        const bool down = type == InputEventType::PointerDown  ? true
+        const bool down = type == InputEventType::PointerDown ? true
                           : type == InputEventType::PointerUp ? false
                                                               : input.PointerDown();
         input.NotePointer(position, down);
     };
     switch (e.type) {
-        case SDL_QUIT: running = false; break;
-        case SDL_APP_WILLENTERBACKGROUND: world.NotifyAppPause(true); break;
-        case SDL_APP_DIDENTERFOREGROUND: world.NotifyAppPause(false); break;
+        case SDL_QUIT:
+            running = false;
+            break;
+        case SDL_APP_WILLENTERBACKGROUND:
+            world.NotifyAppPause(true);
+            break;
+        case SDL_APP_DIDENTERFOREGROUND:
+            world.NotifyAppPause(false);
+            break;
         case SDL_WINDOWEVENT:
             switch (e.window.event) {
-                case SDL_WINDOWEVENT_FOCUS_GAINED: world.NotifyAppFocus(true); break;
-                case SDL_WINDOWEVENT_FOCUS_LOST: world.NotifyAppFocus(false); break;
-                case SDL_WINDOWEVENT_MINIMIZED: world.NotifyAppPause(true); break;
-                case SDL_WINDOWEVENT_RESTORED: world.NotifyAppPause(false); break;
-                default: break;
+                case SDL_WINDOWEVENT_FOCUS_GAINED:
+                    world.NotifyAppFocus(true);
+                    break;
+                case SDL_WINDOWEVENT_FOCUS_LOST:
+                    world.NotifyAppFocus(false);
+                    break;
+                case SDL_WINDOWEVENT_MINIMIZED:
+                    world.NotifyAppPause(true);
+                    break;
+                case SDL_WINDOWEVENT_RESTORED:
+                    world.NotifyAppPause(false);
+                    break;
+                default:
+                    break;
             }
             break;
         case SDL_MOUSEBUTTONDOWN:
@@ -109,16 +126,20 @@ void SdlWindow::HandleEvent(const SDL_Event& e, World& world, InputQueue& input,
             if (e.button.button == SDL_BUTTON_LEFT)
                 pointer(InputEventType::PointerUp, glm::vec2(e.button.x, e.button.y) * toPixels);
             break;
-        case SDL_MOUSEMOTION: pointer(InputEventType::PointerMove, glm::vec2(e.motion.x, e.motion.y) * toPixels); break;
+        case SDL_MOUSEMOTION:
+            pointer(InputEventType::PointerMove, glm::vec2(e.motion.x, e.motion.y) * toPixels);
+            break;
         case SDL_FINGERDOWN:
             if (activeFinger_ < 0) {
                 activeFinger_ = static_cast<long long>(e.tfinger.fingerId);
-                pointer(InputEventType::PointerDown, glm::vec2(e.tfinger.x, e.tfinger.y) * glm::vec2(drawable));
+                pointer(InputEventType::PointerDown,
+                        glm::vec2(e.tfinger.x, e.tfinger.y) * glm::vec2(drawable));
             }
             break;
         case SDL_FINGERMOTION:
             if (static_cast<long long>(e.tfinger.fingerId) == activeFinger_)
-                pointer(InputEventType::PointerMove, glm::vec2(e.tfinger.x, e.tfinger.y) * glm::vec2(drawable));
+                pointer(InputEventType::PointerMove,
+                        glm::vec2(e.tfinger.x, e.tfinger.y) * glm::vec2(drawable));
             break;
         case SDL_FINGERUP:
             if (static_cast<long long>(e.tfinger.fingerId) == activeFinger_) {
@@ -135,7 +156,9 @@ void SdlWindow::HandleEvent(const SDL_Event& e, World& world, InputQueue& input,
             input.Push(ev);
             break;
         }
-        case SDL_CONTROLLERDEVICEADDED: SDL_GameControllerOpen(e.cdevice.which); break;
+        case SDL_CONTROLLERDEVICEADDED:
+            SDL_GameControllerOpen(e.cdevice.which);
+            break;
         case SDL_CONTROLLERBUTTONDOWN:
         case SDL_CONTROLLERBUTTONUP: {
             InputEvent ev;
@@ -153,7 +176,8 @@ void SdlWindow::HandleEvent(const SDL_Event& e, World& world, InputQueue& input,
             input.Push(ev);
             break;
         }
-        default: break;
+        default:
+            break;
     }
 }
 

@@ -16,34 +16,32 @@ namespace engine::ui {
 
 namespace {
 
-// The nearest active and enabled component implementing `Handler` on the object or an ancestor.
-// A handler inside a non-interactable canvas group swallows the event: none is returned.
+// The nearest object (the start or an ancestor) with an active and enabled `Handler`. An object
+// inside a non-interactable canvas group swallows the event: nullptr is returned.
 template <class Handler>
-Component* FindHandler(GameObject* start) {
+GameObject* FindHandlerObject(GameObject* start) {
     if (start == nullptr) return nullptr;
     for (Transform* t = &start->GetTransform(); t != nullptr; t = t->Parent()) {
-        for (const auto& component : t->GetGameObject().Components()) {
+        GameObject& object = t->GetGameObject();
+        for (const auto& component : object.Components()) {
             if (!component->IsActiveAndEnabled() || dynamic_cast<Handler*>(component.get()) == nullptr) continue;
-            return IsInteractableInHierarchy(component->GetGameObject()) ? component.get() : nullptr;
+            return IsInteractableInHierarchy(object) ? &object : nullptr;
         }
     }
     return nullptr;
 }
 
-// The handler on the same object as `target` (begin and end of a drag go to the dragged object).
-template <class Handler>
-Handler* HandlerOn(Component* target) {
-    if (target == nullptr) return nullptr;
-    for (const auto& component : target->GetGameObject().Components())
-        if (auto* handler = dynamic_cast<Handler*>(component.get()); handler != nullptr && component->IsActiveAndEnabled())
-            return handler;
-    return nullptr;
-}
-
-template <class Handler>
-Handler* Live(const Handle<Component>& target) {
-    Component* c = target.Get();
-    return (c != nullptr && c->IsActiveAndEnabled()) ? dynamic_cast<Handler*>(c) : nullptr;
+// Calls `deliver` on every active and enabled `Handler` of the object (handlers may add components).
+template <class Handler, class Deliver>
+void DeliverTo(const Handle<GameObject>& target, Deliver&& deliver) {
+    GameObject* object = target.Get();
+    if (object == nullptr) return;
+    for (std::size_t i = 0; i < object->Components().size(); ++i) {
+        Component* component = object->Components()[i].get();
+        if (auto* handler = dynamic_cast<Handler*>(component); handler != nullptr && component->IsActiveAndEnabled())
+            deliver(*handler);
+        if (target.Get() == nullptr) return;  // destroyed by a handler
+    }
 }
 
 GameObject* ObjectOf(Graphic* graphic) { return graphic != nullptr ? &graphic->GetGameObject() : nullptr; }
@@ -137,11 +135,12 @@ void UiInput::HandleDown(int pointerId, glm::vec2 position) {
     p->overUi = hit != nullptr;
     p->pressed = Handle<GameObject>(hit);
     p->eligibleForClick = hit != nullptr;
-    p->downTarget = Handle<Component>(FindHandler<PointerDownHandler>(hit));
-    p->upTarget = Handle<Component>(FindHandler<PointerUpHandler>(hit));
-    p->clickTarget = Handle<Component>(FindHandler<PointerClickHandler>(hit));
-    p->dragTarget = Handle<Component>(FindHandler<DragHandler>(hit));
-    if (auto* handler = Live<PointerDownHandler>(p->downTarget)) handler->OnPointerDown(MakeData(*p, {}, hit));
+    p->downTarget = Handle<GameObject>(FindHandlerObject<PointerDownHandler>(hit));
+    p->upTarget = Handle<GameObject>(FindHandlerObject<PointerUpHandler>(hit));
+    p->clickTarget = Handle<GameObject>(FindHandlerObject<PointerClickHandler>(hit));
+    p->dragTarget = Handle<GameObject>(FindHandlerObject<DragHandler>(hit));
+    const PointerEventData data = MakeData(*p, {}, hit);
+    DeliverTo<PointerDownHandler>(p->downTarget, [&](PointerDownHandler& h) { h.OnPointerDown(data); });
 }
 
 void UiInput::HandleMove(int pointerId, glm::vec2 position) {
@@ -154,17 +153,18 @@ void UiInput::HandleMove(int pointerId, glm::vec2 position) {
         p->overUi = current != nullptr;  // hovering
         return;
     }
-    Component* drag = p->dragTarget.Get();
-    if (drag == nullptr) return;
+    if (p->dragTarget.Get() == nullptr) return;
     if (!p->dragging) {
         const glm::vec2 moved = position - p->pressPosition;
         const float threshold = EffectiveDragThreshold();
         if (glm::dot(moved, moved) < threshold * threshold) return;
         p->eligibleForClick = false;
-        if (auto* handler = HandlerOn<BeginDragHandler>(drag)) handler->OnBeginDrag(MakeData(*p, delta, current));
+        const PointerEventData begin = MakeData(*p, delta, current);
+        DeliverTo<BeginDragHandler>(p->dragTarget, [&](BeginDragHandler& h) { h.OnBeginDrag(begin); });
         p->dragging = true;
     }
-    if (auto* handler = Live<DragHandler>(p->dragTarget)) handler->OnDrag(MakeData(*p, delta, current));
+    const PointerEventData data = MakeData(*p, delta, current);
+    DeliverTo<DragHandler>(p->dragTarget, [&](DragHandler& h) { h.OnDrag(data); });
 }
 
 void UiInput::HandleUp(int pointerId, glm::vec2 position, bool cancelled) {
@@ -186,14 +186,12 @@ void UiInput::HandleUp(int pointerId, glm::vec2 position, bool cancelled) {
     p->dragTarget.Reset();
 
     const PointerEventData data = MakeData(released, delta, current);
-    if (auto* handler = Live<PointerUpHandler>(released.upTarget)) handler->OnPointerUp(data);
-    if (!cancelled && released.eligibleForClick) {
-        Component* click = released.clickTarget.Get();
-        if (click != nullptr && FindHandler<PointerClickHandler>(current) == click)
-            if (auto* handler = Live<PointerClickHandler>(released.clickTarget)) handler->OnPointerClick(data);
-    }
+    DeliverTo<PointerUpHandler>(released.upTarget, [&](PointerUpHandler& h) { h.OnPointerUp(data); });
+    if (!cancelled && released.eligibleForClick && released.clickTarget.Get() != nullptr &&
+        FindHandlerObject<PointerClickHandler>(current) == released.clickTarget.Get())
+        DeliverTo<PointerClickHandler>(released.clickTarget, [&](PointerClickHandler& h) { h.OnPointerClick(data); });
     if (released.dragging)
-        if (auto* handler = HandlerOn<EndDragHandler>(released.dragTarget.Get())) handler->OnEndDrag(data);
+        DeliverTo<EndDragHandler>(released.dragTarget, [&](EndDragHandler& h) { h.OnEndDrag(data); });
 }
 
 bool UiInput::IsPointerOverUi(int pointerId) const {

@@ -95,15 +95,17 @@ class AssetPathTest : public AssetFixture, public ::testing::WithParamInterface<
 TEST_P(AssetPathTest, StaysInsideTheAssetsFolder) {
     std::filesystem::create_directories(root / "links");
     std::error_code ec;
-    std::filesystem::create_directory_symlink(std::filesystem::temp_directory_path(), root / "links" / "out", ec);
+    std::filesystem::create_directory_symlink(std::filesystem::temp_directory_path(), root / "links" / "out",
+                                              ec);
     const ResolvedPath r = ResolveAssetPath(root, GetParam().path);
     EXPECT_EQ(r.file.empty(), !GetParam().accepted) << GetParam().path << ": " << r.error;
 }
 
 INSTANTIATE_TEST_SUITE_P(Paths, AssetPathTest,
-                         ::testing::Values(PathCase{"configs/GameConfigs", true}, PathCase{"levels/level_1", true},
-                                           PathCase{"", false}, PathCase{"/etc/passwd", false},
-                                           PathCase{"../outside", false}, PathCase{"configs/../../outside", false},
+                         ::testing::Values(PathCase{"configs/GameConfigs", true},
+                                           PathCase{"levels/level_1", true}, PathCase{"", false},
+                                           PathCase{"/etc/passwd", false}, PathCase{"../outside", false},
+                                           PathCase{"configs/../../outside", false},
                                            PathCase{"configs//x", false}, PathCase{"./x", false},
                                            PathCase{"a\\b", false}, PathCase{"links/out/escape", false}));
 

@@ -15,7 +15,7 @@
 namespace engine::test {
 
 class AssetFixture : public ::testing::Test {
-protected:
+  protected:
     AssetFixture() { RegisterTestTypes(registry); }
     static std::filesystem::path MakeRoot() {
         std::random_device rd;

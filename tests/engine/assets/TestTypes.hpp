@@ -20,11 +20,13 @@ enum class EHinge { NONE = 0, LEFT = 1, RIGHT = 2 };
 struct Knob {
     float size = 1.0f;
     std::string label;
-    static constexpr auto Fields() { return std::make_tuple(Field("size", &Knob::size), Field("label", &Knob::label)); }
+    static constexpr auto Fields() {
+        return std::make_tuple(Field("size", &Knob::size), Field("label", &Knob::label));
+    }
 };
 
 class Door : public Component {
-public:
+  public:
     float _angle = 90.0f;
     int _count = 0;
     EHinge _hinge = EHinge::NONE;
@@ -45,22 +47,23 @@ public:
                                Field("_twin", &Door::_twin), Field("_frame", &Door::_frame));
     }
 
-protected:
+  protected:
     void OnCreate() override { pivotSeenOnCreate = static_cast<bool>(_pivot); }
 };
 
 class Lock : public Component {
-public:
+  public:
     bool _locked = false;
     static constexpr auto Fields() { return std::make_tuple(Field("_locked", &Lock::_locked)); }
 };
 
 class TimerConfig : public DataAsset {
-public:
+  public:
     float _seconds = 30.0f;
     std::string _title = "default";
     static constexpr auto Fields() {
-        return std::make_tuple(Field("_seconds", &TimerConfig::_seconds), Field("_title", &TimerConfig::_title));
+        return std::make_tuple(Field("_seconds", &TimerConfig::_seconds),
+                               Field("_title", &TimerConfig::_title));
     }
     void Validate(ContentErrors& errors) const override {
         if (_seconds < 0.0f) errors.Add("/fields/_seconds", "a timer cannot be negative");
@@ -68,7 +71,7 @@ public:
 };
 
 class GameSetup : public DataAsset {
-public:
+  public:
     AssetRef<TimerConfig> _timer;
     static constexpr auto Fields() { return std::make_tuple(Field("_timer", &GameSetup::_timer)); }
 };
@@ -85,5 +88,7 @@ inline void RegisterTestTypes(TypeRegistry& registry) {
 template <>
 struct engine::EnumNames<engine::test::EHinge> {
     static constexpr std::array<std::pair<engine::test::EHinge, std::string_view>, 3> values{
-        {{engine::test::EHinge::NONE, "NONE"}, {engine::test::EHinge::LEFT, "LEFT"}, {engine::test::EHinge::RIGHT, "RIGHT"}}};
+        {{engine::test::EHinge::NONE, "NONE"},
+         {engine::test::EHinge::LEFT, "LEFT"},
+         {engine::test::EHinge::RIGHT, "RIGHT"}}};
 };

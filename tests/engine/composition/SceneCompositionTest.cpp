@@ -20,7 +20,7 @@ struct AppService {
 class Screen : public Component {};
 
 class Controller : public Component, public di::IInitializable, public di::IDisposable {
-public:
+  public:
     using Injects = di::Inject<Screen, AppService>;
     void Initialize(Screen& screen) {
         screen_ = &screen;
@@ -34,13 +34,15 @@ public:
     void Dispose() override { gJournal.push_back("dispose"); }
     Screen* screen_ = nullptr;
 
-protected:
-    void OnCreate() override { gJournal.push_back(screen_ != nullptr ? "create (injected)" : "create (not injected)"); }
+  protected:
+    void OnCreate() override {
+        gJournal.push_back(screen_ != nullptr ? "create (injected)" : "create (not injected)");
+    }
     void OnStart() override { gJournal.push_back("start"); }
 };
 
 class SceneBinder : public SceneInstaller {
-public:
+  public:
     Handle<Screen> _screen;
     Handle<Controller> _controller;
     void InstallBindings(di::Container& container) override {
@@ -51,7 +53,7 @@ public:
 };
 
 class AppBinder : public di::Installer {
-public:
+  public:
     AppService service;
     void InstallBindings(di::Container& container) override { container.BindInstance(service); }
 };
@@ -79,7 +81,8 @@ TEST(SceneCompositionTest, InjectsBeforeCreationAndStartsAfterTheSceneLoaded) {
     };
     world.SetBuildOrder({{"Game", build}, {"Other", [](Scene&) {}}});
     world.LoadSceneNow(0);
-    EXPECT_EQ(gJournal, (std::vector<std::string>{"install", "inject screen", "inject service", "scene loaded"}))
+    EXPECT_EQ(gJournal,
+              (std::vector<std::string>{"install", "inject screen", "inject service", "scene loaded"}))
         << "inactive components are injected too";
     world.Step(0.016f);
     EXPECT_EQ(gJournal.back(), "startup hook");

@@ -73,7 +73,7 @@ TEST(EventTest, ChangesDuringRaiseApplyFromTheNextRaise) {
 }
 
 class Holder : public Component {
-public:
+  public:
     int calls = 0;
     void OnValue(int) { ++calls; }
 };

@@ -56,17 +56,17 @@ TEST(TimeTest, BadFrameTimesAreClamped) {
 }
 
 class Spawner : public Component {
-public:
+  public:
     explicit Spawner(Journal& journal) : journal_(journal) {}
 
-protected:
+  protected:
     void OnUpdate(float) override {
         if (spawned_) return;
         spawned_ = true;
         GetWorld().CreateGameObject("Spawned").AddComponent<Recorder>(journal_, "S");
     }
 
-private:
+  private:
     Journal& journal_;
     bool spawned_ = false;
 };
@@ -78,7 +78,8 @@ TEST(FrameTest, ComponentAddedDuringUpdateStartsNextFrame) {
     world.Step(0.016f);
     world.Step(0.016f);
     world.Step(0.016f);
-    EXPECT_EQ(journal, (Journal{"S:create", "S:enable", "S:start", "S:update", "S:late", "S:update", "S:late"}));
+    EXPECT_EQ(journal,
+              (Journal{"S:create", "S:enable", "S:start", "S:update", "S:late", "S:update", "S:late"}));
 }
 
 }  // namespace

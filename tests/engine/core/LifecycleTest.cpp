@@ -11,7 +11,7 @@ namespace {
 using ::testing::ElementsAre;
 
 class LifecycleTest : public ::testing::Test {
-protected:
+  protected:
     Journal journal;  // outlives the world, which reports into it while it shuts down
     World world;
 };
@@ -41,7 +41,8 @@ TEST_F(LifecycleTest, InactiveObjectCreatesOnFirstActivation) {
     world.Step(0.016f);
     parent.SetActive(false);
     parent.SetActive(true);
-    EXPECT_EQ(journal, (Journal{"R:create", "R:enable", "R:start", "R:update", "R:late", "R:disable", "R:enable"}));
+    EXPECT_EQ(journal,
+              (Journal{"R:create", "R:enable", "R:start", "R:update", "R:late", "R:disable", "R:enable"}));
 }
 
 TEST_F(LifecycleTest, DestroyingNeverCreatedObjectCallsNothing) {
@@ -61,7 +62,8 @@ TEST_F(LifecycleTest, DisabledComponentStartsOnlyWhenEnabled) {
     EXPECT_EQ(r.updates, 0);
     r.SetEnabled(true);
     world.Step(0.016f);
-    EXPECT_EQ(journal, (Journal{"R:create", "R:enable", "R:disable", "R:enable", "R:start", "R:update", "R:late"}));
+    EXPECT_EQ(journal,
+              (Journal{"R:create", "R:enable", "R:disable", "R:enable", "R:start", "R:update", "R:late"}));
 }
 
 TEST_F(LifecycleTest, ConstructionScopeDefersCreationUntilAllObjectsExist) {

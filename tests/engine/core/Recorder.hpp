@@ -12,14 +12,14 @@ namespace engine::test {
 using Journal = std::vector<std::string>;
 
 class Recorder : public Component {
-public:
+  public:
     explicit Recorder(Journal& journal, std::string tag = "R") : journal_(journal), tag_(std::move(tag)) {}
 
     int updates = 0;
     int fixedUpdates = 0;
     int lateUpdates = 0;
 
-protected:
+  protected:
     void OnCreate() override { Note("create"); }
     void OnEnable() override { Note("enable"); }
     void OnDisable() override { Note("disable"); }
@@ -38,10 +38,10 @@ protected:
     void OnAppQuit() override { Note("quit"); }
     void OnDestroy() override { Note("destroy"); }
 
-public:
+  public:
     bool recordFrames_ = true;
 
-private:
+  private:
     void Note(const char* what) { journal_.push_back(tag_ + ":" + what); }
     Journal& journal_;
     std::string tag_;

@@ -34,7 +34,7 @@ Routine Parent(Journal& j) {
 }
 
 class RoutineTest : public ::testing::Test {
-protected:
+  protected:
     Journal journal;  // outlives the world, which reports into it while it shuts down
     World world;
     GameObject& go = world.CreateGameObject("Owner");

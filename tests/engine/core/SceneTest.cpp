@@ -8,13 +8,16 @@ namespace engine::test {
 namespace {
 
 class SceneTest : public ::testing::Test {
-protected:
+  protected:
     void SetUp() override {
         world.SetBuildOrder({
-            {"First", [this](Scene&) { world.CreateGameObject("InFirst").AddComponent<Recorder>(journal, "F"); }},
-            {"Second", [this](Scene&) { world.CreateGameObject("InSecond").AddComponent<Recorder>(journal, "S"); }},
+            {"First",
+             [this](Scene&) { world.CreateGameObject("InFirst").AddComponent<Recorder>(journal, "F"); }},
+            {"Second",
+             [this](Scene&) { world.CreateGameObject("InSecond").AddComponent<Recorder>(journal, "S"); }},
         });
-        world.onSceneLoaded.Add(this, [this](Scene& s, LoadSceneMode) { journal.push_back("loaded " + s.Name()); });
+        world.onSceneLoaded.Add(this,
+                                [this](Scene& s, LoadSceneMode) { journal.push_back("loaded " + s.Name()); });
         world.onSceneUnloaded.Add(this, [this](Scene& s) { journal.push_back("unloaded " + s.Name()); });
     }
     Journal journal;  // outlives the world, which reports into it while it shuts down
@@ -30,7 +33,8 @@ TEST_F(SceneTest, SingleLoadReplacesScenesButKeepsSurvivors) {
     EXPECT_EQ(world.ActiveScene().BuildIndex(), 0) << "a plain load waits for the frame's end";
     world.Step(0.016f);
     EXPECT_EQ(world.ActiveScene().BuildIndex(), 1);
-    EXPECT_EQ(journal, (Journal{"F:start", "F:update", "F:late", "F:disable", "F:destroy", "unloaded First", "S:create", "S:enable", "loaded Second"}));
+    EXPECT_EQ(journal, (Journal{"F:start", "F:update", "F:late", "F:disable", "F:destroy", "unloaded First",
+                                "S:create", "S:enable", "loaded Second"}));
     EXPECT_TRUE(world.IsDontDestroyOnLoad(keeper));
     EXPECT_EQ(world.ObjectCount(), 2u);
 }

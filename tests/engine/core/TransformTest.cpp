@@ -8,12 +8,12 @@ namespace engine::test {
 namespace {
 
 void ExpectNear(const glm::vec3& a, const glm::vec3& b) {
-    EXPECT_TRUE(glm::all(glm::epsilonEqual(a, b, 1e-4f))) << a.x << "," << a.y << "," << a.z << " vs " << b.x << ","
-                                                          << b.y << "," << b.z;
+    EXPECT_TRUE(glm::all(glm::epsilonEqual(a, b, 1e-4f)))
+        << a.x << "," << a.y << "," << a.z << " vs " << b.x << "," << b.y << "," << b.z;
 }
 
 class TransformTest : public ::testing::Test {
-protected:
+  protected:
     World world;
     Transform& parent = world.CreateGameObject("Parent").GetTransform();
     Transform& child = world.CreateGameObject("Child").GetTransform();

@@ -6,9 +6,9 @@ namespace engine::test {
 namespace {
 
 TEST(AppOptionsTest, ReadsEveryOption) {
-    const auto parsed = ParseAppOptions({"--headless", "--frames", "120", "--data-dir", "/tmp/d", "--assets", "a",
-                                         "--seed", "7", "--log-level", "warning", "--screenshot", "s.png",
-                                         "--frame-time", "0.02", "--size", "300x400"});
+    const auto parsed = ParseAppOptions({"--headless", "--frames", "120", "--data-dir", "/tmp/d", "--assets",
+                                         "a", "--seed", "7", "--log-level", "warning", "--screenshot",
+                                         "s.png", "--frame-time", "0.02", "--size", "300x400"});
     ASSERT_TRUE(parsed.error.empty()) << parsed.error;
     const AppOptions& o = parsed.options;
     EXPECT_TRUE(o.headless);
@@ -44,7 +44,9 @@ INSTANTIATE_TEST_SUITE_P(Args, BadAppOptionsTest,
                                            BadArgs{{"--size", "10x10"}, "--size"},
                                            BadArgs{{"--fast"}, "unknown option '--fast'"}));
 
-TEST(AppOptionsTest, HelpIsRecognised) { EXPECT_TRUE(ParseAppOptions({"--help"}).showHelp); }
+TEST(AppOptionsTest, HelpIsRecognised) {
+    EXPECT_TRUE(ParseAppOptions({"--help"}).showHelp);
+}
 
 }  // namespace
 }  // namespace engine::test

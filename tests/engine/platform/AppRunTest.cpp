@@ -12,11 +12,11 @@ namespace engine::test {
 namespace {
 
 class Ticker : public Component {
-public:
+  public:
     static inline int frames = 0;
     static inline int quits = 0;
 
-protected:
+  protected:
     void OnUpdate(float) override { ++frames; }
     void OnAppQuit() override { ++quits; }
 };
@@ -24,7 +24,8 @@ protected:
 AppHooks TickerHooks() {
     AppHooks hooks;
     hooks.setup = [](AppContext& app) {
-        app.world.SetBuildOrder({{"Only", [&app](Scene&) { app.world.CreateGameObject("T").AddComponent<Ticker>(); }}});
+        app.world.SetBuildOrder(
+            {{"Only", [&app](Scene&) { app.world.CreateGameObject("T").AddComponent<Ticker>(); }}});
     };
     return hooks;
 }

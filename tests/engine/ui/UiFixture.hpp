@@ -4,6 +4,7 @@
 #include "engine/core/GameObject.hpp"
 #include "engine/core/Transform.hpp"
 #include "engine/core/World.hpp"
+#include "engine/log/LogCapture.hpp"
 #include "engine/ui/Canvas.hpp"
 #include "engine/ui/CanvasScaler.hpp"
 #include "engine/ui/Image.hpp"

@@ -9,20 +9,20 @@
 namespace engine {
 
 class Asset {
-public:
+  public:
     virtual ~Asset() = default;
     /// The resources path it was loaded from ("configs/GameConfigs"), empty for assets made in code.
     const std::string& Path() const { return path_; }
     void SetPath(std::string path) { path_ = std::move(path); }
 
-private:
+  private:
     std::string path_;
 };
 
 /// A data asset: a plain object whose authored fields (Fields()) come from a JSON file
 /// { "asset": "TypeName", "fields": { ... } }. Absent fields keep their in-class defaults.
 class DataAsset : public Asset {
-public:
+  public:
     /// Checks values after loading (ranges, non-empty lists); report with errors.Add(path, msg).
     /// Paths are JSON pointers from the file root ("/fields/_levels/0").
     virtual void Validate(ContentErrors& errors) const { (void)errors; }

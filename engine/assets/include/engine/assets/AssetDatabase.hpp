@@ -28,13 +28,13 @@ class TypeRegistry;
 /// A background load: the file is read on a worker thread and parsed on the main thread at the
 /// start of a frame, where the callback runs.
 class AssetRequest {
-public:
+  public:
     bool IsDone() const { return done_; }
     /// The loaded asset, or nullptr when it is missing or broken (the reason is logged).
     const std::shared_ptr<Asset>& Result() const { return result_; }
     const std::string& Path() const { return path_; }
 
-private:
+  private:
     friend class AssetDatabase;
     std::string path_;
     std::future<std::string> text_;
@@ -45,7 +45,7 @@ private:
 };
 
 class AssetDatabase : public WorldSystem {
-public:
+  public:
     AssetDatabase(std::filesystem::path root, const TypeRegistry& registry);
     ~AssetDatabase() override;
 
@@ -68,7 +68,7 @@ public:
 
     void OnFrameBegin(World& world) override;
 
-private:
+  private:
     std::shared_ptr<Asset> Parse(const std::string& path, const std::string& text, ContentErrors& errors);
     void Complete(AssetRequest& request);
 

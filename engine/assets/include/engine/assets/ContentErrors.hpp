@@ -8,7 +8,7 @@
 namespace engine {
 
 class ContentErrors {
-public:
+  public:
     explicit ContentErrors(std::string file = {}) : file_(std::move(file)) {}
 
     const std::string& File() const { return file_; }
@@ -23,7 +23,7 @@ public:
     /// Logs every message as an error of `className -> method`.
     void Log(std::string_view className, std::string_view method) const;
 
-private:
+  private:
     std::string file_;
     std::vector<std::string> messages_;
 };

@@ -72,10 +72,11 @@ void ApplyFields(T& object, const Json& fields, ReadContext& ctx, const std::str
         });
         if (!known) {
             std::string names;
-            ForEachField<T>([&](const auto& field) { names += (names.empty() ? "" : ", ") + std::string(field.name); });
-            ctx.errors.Add(detail::Child(path, it.key()), std::string("unknown field of ") +
-                                                              std::string(ShortTypeName<T>()) +
-                                                              (names.empty() ? " (it has none)" : " (fields: " + names + ")"));
+            ForEachField<T>(
+                [&](const auto& field) { names += (names.empty() ? "" : ", ") + std::string(field.name); });
+            ctx.errors.Add(detail::Child(path, it.key()),
+                           std::string("unknown field of ") + std::string(ShortTypeName<T>()) +
+                               (names.empty() ? " (it has none)" : " (fields: " + names + ")"));
         }
     }
 }
@@ -83,7 +84,8 @@ void ApplyFields(T& object, const Json& fields, ReadContext& ctx, const std::str
 template <class T>
 void ReadValue(const Json& j, T& out, ReadContext& ctx, const std::string& path) {
     auto fail = [&](std::string_view expected) {
-        ctx.errors.Add(path, std::string("expected ") + std::string(expected) + ", got " + detail::JsonTypeName(j));
+        ctx.errors.Add(path,
+                       std::string("expected ") + std::string(expected) + ", got " + detail::JsonTypeName(j));
     };
     if constexpr (std::is_same_v<T, bool>) {
         if (!j.is_boolean()) return fail("true or false");
@@ -98,7 +100,8 @@ void ReadValue(const Json& j, T& out, ReadContext& ctx, const std::string& path)
         } else {
             const auto v = j.get<std::int64_t>();
             if (v < static_cast<std::int64_t>(std::numeric_limits<T>::min()) ||
-                (v > 0 && static_cast<std::uint64_t>(v) > static_cast<std::uint64_t>(std::numeric_limits<T>::max())))
+                (v > 0 &&
+                 static_cast<std::uint64_t>(v) > static_cast<std::uint64_t>(std::numeric_limits<T>::max())))
                 return ctx.errors.Add(path, "number " + j.dump() + " is out of range");
             out = static_cast<T>(v);
         }
@@ -114,7 +117,8 @@ void ReadValue(const Json& j, T& out, ReadContext& ctx, const std::string& path)
             out = *v;
         } else {
             std::string names;
-            for (const auto& [value, name] : EnumNames<T>::values) names += (names.empty() ? "" : ", ") + std::string(name);
+            for (const auto& [value, name] : EnumNames<T>::values)
+                names += (names.empty() ? "" : ", ") + std::string(name);
             ctx.errors.Add(path, "unknown " + std::string(ShortTypeName<T>()) + " '" + j.get<std::string>() +
                                      "' (one of: " + names + ")");
         }
@@ -131,7 +135,8 @@ void ReadValue(const Json& j, T& out, ReadContext& ctx, const std::string& path)
         if (j.size() == 3)
             out = EulerDegrees({j[0].get<float>(), j[1].get<float>(), j[2].get<float>()});
         else
-            out = glm::normalize(glm::quat(j[3].get<float>(), j[0].get<float>(), j[1].get<float>(), j[2].get<float>()));
+            out = glm::normalize(
+                glm::quat(j[3].get<float>(), j[0].get<float>(), j[1].get<float>(), j[2].get<float>()));
     } else if constexpr (detail::IsGlmVec<T>::value) {
         constexpr auto n = static_cast<std::size_t>(T::length());
         if (!j.is_array() || j.size() != n) return fail("an array of " + std::to_string(n) + " numbers");
@@ -155,7 +160,8 @@ void ReadValue(const Json& j, T& out, ReadContext& ctx, const std::string& path)
         }
         if (!j.is_string() || j.get<std::string>().rfind('#', 0) != 0)
             return fail("a reference \"#id\" or \"#id:Type\", or null");
-        if (!ctx.resolveObject) return ctx.errors.Add(path, "references are only possible inside object templates");
+        if (!ctx.resolveObject)
+            return ctx.errors.Add(path, "references are only possible inside object templates");
         const std::string ref = j.get<std::string>().substr(1);
         const auto colon = ref.find(':');
         const std::string id = ref.substr(0, colon);
@@ -175,7 +181,8 @@ void ReadValue(const Json& j, T& out, ReadContext& ctx, const std::string& path)
             }
             Target* target = found != nullptr ? dynamic_cast<Target*>(found) : object->GetComponent<Target>();
             if (target == nullptr)
-                return ctx.errors.Add(path, "'" + id + "' has no component of type " + std::string(ShortTypeName<Target>()));
+                return ctx.errors.Add(
+                    path, "'" + id + "' has no component of type " + std::string(ShortTypeName<Target>()));
             out = T(target);
         }
     } else if constexpr (detail::IsAssetRef<T>::value) {
@@ -185,12 +192,14 @@ void ReadValue(const Json& j, T& out, ReadContext& ctx, const std::string& path)
             return;
         }
         if (!j.is_string()) return fail("a resources path");
-        if (!ctx.loadAsset) return ctx.errors.Add(path, "no asset loader to resolve '" + j.get<std::string>() + "'");
+        if (!ctx.loadAsset)
+            return ctx.errors.Add(path, "no asset loader to resolve '" + j.get<std::string>() + "'");
         ContentErrors nested(ctx.errors.File());
         auto asset = ctx.loadAsset(j.get<std::string>(), nested);
         auto typed = std::dynamic_pointer_cast<Target>(asset);
         if (!typed) {
-            std::string why = nested.Ok() ? "it is not a " + std::string(ShortTypeName<Target>()) : nested.Summary();
+            std::string why =
+                nested.Ok() ? "it is not a " + std::string(ShortTypeName<Target>()) : nested.Summary();
             return ctx.errors.Add(path, "cannot use asset '" + j.get<std::string>() + "': " + why);
         }
         out.path = j.get<std::string>();

@@ -51,7 +51,8 @@ void CopyValue(const T& source, T& target, const CloneMap& map) {
 
 template <class T>
 void CopyFields(const T& source, T& target, const CloneMap& map) {
-    ForEachField<T>([&](const auto& field) { CopyValue(source.*(field.member), target.*(field.member), map); });
+    ForEachField<T>(
+        [&](const auto& field) { CopyValue(source.*(field.member), target.*(field.member), map); });
 }
 
 }  // namespace engine

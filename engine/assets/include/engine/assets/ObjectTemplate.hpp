@@ -34,7 +34,7 @@ class TypeRegistry;
 class World;
 
 class ObjectTemplate : public Asset {
-public:
+  public:
     using AssetLoader = std::function<std::shared_ptr<Asset>(std::string_view path, ContentErrors& errors)>;
 
     /// Parses `document` (the whole file), loads nested templates through `loader` and checks that
@@ -48,14 +48,15 @@ public:
 
     const Json& RootNode() const { return root_; }
 
-private:
+  private:
     friend struct TemplateBuilder;
     ObjectTemplate() = default;
 
     Json root_;
     const TypeRegistry* registry_ = nullptr;
     AssetLoader loader_;
-    std::unordered_map<std::string, std::shared_ptr<const ObjectTemplate>> nested_;  // by JSON path of the node
+    std::unordered_map<std::string, std::shared_ptr<const ObjectTemplate>>
+        nested_;  // by JSON path of the node
 };
 
 }  // namespace engine

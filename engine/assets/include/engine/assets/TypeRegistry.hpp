@@ -25,21 +25,23 @@ struct TypeInfo {
     std::unique_ptr<Component> (*createComponent)() = nullptr;
     std::unique_ptr<DataAsset> (*createAsset)() = nullptr;
     /// `object` points at the most derived object of this type.
-    void (*applyFields)(void* object, const Json& fields, ReadContext& ctx, const std::string& path) = nullptr;
+    void (*applyFields)(void* object, const Json& fields, ReadContext& ctx,
+                        const std::string& path) = nullptr;
     void (*copyFields)(const void* source, void* target, const CloneMap& map) = nullptr;
     /// Extra per-type hooks other modules attach (dependency injection of scene components).
     std::function<void(Component&, void* context)> inject;
 };
 
 class TypeRegistry {
-public:
+  public:
     template <class T>
     TypeInfo& Register(std::string name = std::string(ShortTypeName<T>())) {
         TypeInfo info;
         info.name = std::move(name);
         info.type = typeid(T);
         if constexpr (std::is_base_of_v<Component, T>) {
-            static_assert(std::is_default_constructible_v<T>, "registered components need a default constructor");
+            static_assert(std::is_default_constructible_v<T>,
+                          "registered components need a default constructor");
             info.createComponent = [] { return std::unique_ptr<Component>(std::make_unique<T>()); };
         } else if constexpr (std::is_base_of_v<DataAsset, T>) {
             info.createAsset = [] { return std::unique_ptr<DataAsset>(std::make_unique<T>()); };
@@ -55,11 +57,13 @@ public:
 
     const TypeInfo* Find(std::string_view name) const;
     const TypeInfo* Find(std::type_index type) const;
-    const TypeInfo* FindFor(const Component& component) const { return Find(std::type_index(typeid(component))); }
+    const TypeInfo* FindFor(const Component& component) const {
+        return Find(std::type_index(typeid(component)));
+    }
     /// Registered names, sorted, for error messages and tools.
     std::vector<std::string> Names() const;
 
-private:
+  private:
     TypeInfo& Add(TypeInfo info);
     std::vector<std::unique_ptr<TypeInfo>> types_;
     std::unordered_map<std::string, TypeInfo*> byName_;

@@ -10,7 +10,7 @@
 namespace engine {
 
 class CompositionRoot : public WorldSystem {
-public:
+  public:
     di::ProjectContext& Project() { return project_; }
     /// Runs the app-wide installers once; every scene composition calls it first.
     void EnsureProjectRun() {
@@ -22,7 +22,7 @@ public:
     void AddSceneInstaller(di::Installer& installer) { sceneInstallers_.push_back(&installer); }
     const std::vector<di::Installer*>& SceneInstallers() const { return sceneInstallers_; }
 
-private:
+  private:
     di::ProjectContext project_;
     std::vector<di::Installer*> sceneInstallers_;
 };

@@ -18,8 +18,10 @@ namespace engine {
 class TypeRegistry;
 
 class SceneComposition : public Component {
-public:
-    static constexpr auto Fields() { return std::make_tuple(Field("_installers", &SceneComposition::_installers)); }
+  public:
+    static constexpr auto Fields() {
+        return std::make_tuple(Field("_installers", &SceneComposition::_installers));
+    }
 
     /// The installers to run, in order; when empty, every SceneInstaller of the scene in creation order.
     std::vector<Handle<SceneInstaller>> _installers;
@@ -28,12 +30,12 @@ public:
     void SetRegistry(const TypeRegistry& registry) { registry_ = &registry; }
     di::Container* GetContainer() const { return container_.get(); }
 
-protected:
+  protected:
     void OnCreate() override;
     void OnStart() override;
     void OnDestroy() override;
 
-private:
+  private:
     const TypeRegistry* registry_ = nullptr;
     std::unique_ptr<di::Container> container_;
 };

@@ -24,7 +24,7 @@ class Transform;
 class World;
 
 class Component : public Object {
-public:
+  public:
     ~Component() override;
 
     GameObject& GetGameObject() const { return *gameObject_; }
@@ -50,7 +50,7 @@ public:
     void NotifyTriggerEnter(Collider& other);
     void NotifyTriggerExit(Collider& other);
 
-protected:
+  protected:
     Component() = default;
 
     virtual void OnCreate() {}
@@ -70,7 +70,7 @@ protected:
     /// Transforms opt out of the per-frame lists.
     virtual bool TakesFrameCalls() const { return true; }
 
-private:
+  private:
     friend class World;
     friend class GameObject;
 

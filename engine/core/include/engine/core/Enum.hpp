@@ -18,7 +18,9 @@ template <class E>
 struct EnumNames;  // no names unless specialised
 
 template <class E>
-concept NamedEnum = std::is_enum_v<E> && requires { EnumNames<E>::values; };
+concept NamedEnum = std::is_enum_v<E> && requires {
+    EnumNames<E>::values;
+};
 
 template <NamedEnum E>
 constexpr std::string_view EnumName(E value) {

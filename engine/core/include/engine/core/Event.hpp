@@ -18,7 +18,7 @@ namespace engine {
 
 template <class... Args>
 class Event {
-public:
+  public:
     Event() = default;
     Event(const Event&) = delete;
     Event& operator=(const Event&) = delete;
@@ -61,7 +61,7 @@ public:
     bool Empty() const { return Count() == 0; }
     void Clear() { list_.store(nullptr, std::memory_order_release); }
 
-private:
+  private:
     struct Handler;
     using Thunk = void (*)(const Handler&, Args...);
     struct Handler {

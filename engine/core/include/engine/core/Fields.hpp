@@ -38,7 +38,9 @@ constexpr FieldInfo<Class, Member> Field(const char* name, Member Class::*member
 }
 
 template <class T>
-concept HasFields = requires { T::Fields(); };
+concept HasFields = requires {
+    T::Fields();
+};
 
 /// Calls `visit(fieldInfo)` for each authored field of T, in declaration order.
 template <class T, class Visitor>

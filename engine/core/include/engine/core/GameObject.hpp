@@ -18,7 +18,7 @@ class Scene;
 class World;
 
 class GameObject final : public Object {
-public:
+  public:
     ~GameObject() override;
 
     const std::string& Name() const { return name_; }
@@ -92,7 +92,7 @@ public:
 
     const std::vector<std::unique_ptr<Component>>& Components() const { return components_; }
 
-private:
+  private:
     friend class World;
     friend class Transform;
     GameObject(World& world, Scene& scene, std::string name);

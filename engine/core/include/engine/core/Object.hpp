@@ -16,7 +16,7 @@ struct ObjectLife {
 };
 
 class Object {
-public:
+  public:
     Object(const Object&) = delete;
     Object& operator=(const Object&) = delete;
     virtual ~Object();
@@ -25,10 +25,10 @@ public:
     bool IsDestroyRequested() const { return destroyRequested_; }
     const std::shared_ptr<ObjectLife>& Life() const { return life_; }
 
-protected:
+  protected:
     Object();
 
-private:
+  private:
     friend class World;
     std::shared_ptr<ObjectLife> life_;
     bool destroyRequested_ = false;
@@ -37,7 +37,7 @@ private:
 /// A weak, typed reference to an object. Empty when default-made or once the target is destroyed.
 template <class T>
 class Handle {
-public:
+  public:
     Handle() = default;
     Handle(std::nullptr_t) {}  // NOLINT(google-explicit-constructor): reads like a null pointer
     Handle(T* target) {        // NOLINT(google-explicit-constructor): handles come from raw targets a lot
@@ -49,8 +49,8 @@ public:
     Handle(T& target) : Handle(&target) {}  // NOLINT(google-explicit-constructor)
 
     template <class U>
-        requires std::is_convertible_v<U*, T*>
-    Handle(const Handle<U>& other)  // NOLINT(google-explicit-constructor)
+    requires std::is_convertible_v<U*, T*> Handle(
+        const Handle<U>& other)  // NOLINT(google-explicit-constructor)
         : life_(other.life_), ptr_(other.ptr_) {}
 
     /// The target, or nullptr when there is none or it has been destroyed.
@@ -78,7 +78,7 @@ public:
     bool operator==(std::nullptr_t) const { return Get() == nullptr; }
     bool operator==(const T* p) const { return Get() == p; }
 
-private:
+  private:
     template <class U>
     friend class Handle;
     std::shared_ptr<ObjectLife> life_;

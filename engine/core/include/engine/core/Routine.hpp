@@ -55,7 +55,7 @@ struct RoutineState {
 };
 
 class [[nodiscard]] Routine {
-public:
+  public:
     struct promise_type;
     using Handle = std::coroutine_handle<promise_type>;
 
@@ -122,7 +122,7 @@ public:
     /// Gives up ownership of the coroutine frame (the scheduler takes it over).
     Handle Release() { return std::exchange(handle_, {}); }
 
-private:
+  private:
     explicit Routine(Handle h) : handle_(h) {}
     void Reset() {
         if (handle_) handle_.destroy();
@@ -133,7 +133,7 @@ private:
 
 /// Refers to a started routine. Equal handles refer to the same start.
 class RoutineHandle {
-public:
+  public:
     RoutineHandle() = default;
     explicit RoutineHandle(std::shared_ptr<RoutineState> state) : state_(std::move(state)) {}
     bool IsRunning() const { return state_ && state_->running; }
@@ -141,7 +141,7 @@ public:
     bool operator==(const RoutineHandle& other) const { return state_ == other.state_; }
     const std::shared_ptr<RoutineState>& State() const { return state_; }
 
-private:
+  private:
     std::shared_ptr<RoutineState> state_;
 };
 

@@ -13,7 +13,7 @@ class GameObject;
 enum class LoadSceneMode { Single, Additive };
 
 class Scene {
-public:
+  public:
     Scene(int buildIndex, std::string name, std::uint64_t id)
         : buildIndex_(buildIndex), name_(std::move(name)), id_(id) {}
     Scene(const Scene&) = delete;
@@ -27,7 +27,7 @@ public:
     bool IsLoaded() const { return loaded_; }
     const std::vector<GameObject*>& RootObjects() const { return roots_; }
 
-private:
+  private:
     friend class World;
     friend class Transform;
     int buildIndex_;
@@ -48,7 +48,7 @@ struct SceneDefinition {
 /// An asynchronous scene load. Progress rises to 0.9 and stops there while activation is held
 /// back; once activation is allowed the scene is switched in and progress becomes 1.
 class AsyncOperation {
-public:
+  public:
     float Progress() const { return progress_; }
     bool IsDone() const { return done_; }
     bool AllowSceneActivation() const { return allowActivation_; }
@@ -57,7 +57,7 @@ public:
     /// False when the build index named no scene; such an operation is done at once, with nothing loaded.
     bool Succeeded() const { return succeeded_; }
 
-private:
+  private:
     friend class World;
     int buildIndex_ = -1;
     LoadSceneMode mode_ = LoadSceneMode::Single;

@@ -15,7 +15,7 @@
 namespace engine {
 
 class Transform final : public Component {
-public:
+  public:
     Transform() = default;
 
     Transform* Parent() const { return parent_; }
@@ -65,10 +65,10 @@ public:
     /// renderers) notice moves cheaply.
     std::uint64_t Version() const { return version_; }
 
-protected:
+  protected:
     bool TakesFrameCalls() const override { return false; }
 
-private:
+  private:
     friend class World;
     void MarkDirty();
 

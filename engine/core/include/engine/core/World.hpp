@@ -24,7 +24,7 @@
 namespace engine {
 
 class World {
-public:
+  public:
     explicit World(std::uint32_t seed = 1);
     ~World();
     World(const World&) = delete;
@@ -61,13 +61,13 @@ public:
     /// While a scope lives, new objects' OnCreate/OnEnable wait; they run, in creation order, when
     /// the outermost scope ends, so objects made together can reference each other first.
     class ConstructionScope {
-    public:
+      public:
         explicit ConstructionScope(World& world);
         ~ConstructionScope();
         ConstructionScope(const ConstructionScope&) = delete;
         ConstructionScope& operator=(const ConstructionScope&) = delete;
 
-    private:
+      private:
         World& world_;
     };
 
@@ -98,7 +98,8 @@ public:
     void LoadScene(int buildIndex, LoadSceneMode mode = LoadSceneMode::Single);
     /// Loads over the next frames; the returned operation reports progress and holds activation
     /// while its flag is off.
-    std::shared_ptr<AsyncOperation> LoadSceneAsync(int buildIndex, LoadSceneMode mode = LoadSceneMode::Single);
+    std::shared_ptr<AsyncOperation> LoadSceneAsync(int buildIndex,
+                                                   LoadSceneMode mode = LoadSceneMode::Single);
     /// Loads a scene now (tools and the app's first scene). Not while the world iterates.
     Scene* LoadSceneNow(int buildIndex, LoadSceneMode mode = LoadSceneMode::Single);
 
@@ -126,7 +127,7 @@ public:
         return nullptr;
     }
 
-private:
+  private:
     friend class GameObject;
     friend class Component;
     friend class Transform;

@@ -7,7 +7,7 @@ namespace engine {
 class World;
 
 class WorldSystem {
-public:
+  public:
     virtual ~WorldSystem() = default;
     virtual void OnFrameBegin(World& world) { (void)world; }
     /// After the components' OnFixedUpdate of each fixed step.

@@ -12,15 +12,15 @@
 namespace engine {
 
 struct AppOptions {
-    bool headless = false;                        ///< --headless: no window, frames stepped at frameTime
-    std::optional<std::uint64_t> frames;          ///< --frames N: quit after N frames
-    std::optional<std::filesystem::path> dataDir; ///< --data-dir DIR: preferences and logs
-    std::filesystem::path assetsDir = "assets";   ///< --assets DIR: the resources folder
-    std::uint32_t seed = 1;                       ///< --seed N: random seed
-    log::Level logLevel = log::Level::Info;       ///< --log-level L
+    bool headless = false;                            ///< --headless: no window, frames stepped at frameTime
+    std::optional<std::uint64_t> frames;              ///< --frames N: quit after N frames
+    std::optional<std::filesystem::path> dataDir;     ///< --data-dir DIR: preferences and logs
+    std::filesystem::path assetsDir = "assets";       ///< --assets DIR: the resources folder
+    std::uint32_t seed = 1;                           ///< --seed N: random seed
+    log::Level logLevel = log::Level::Info;           ///< --log-level L
     std::optional<std::filesystem::path> screenshot;  ///< --screenshot FILE.png: the last frame, on quit
-    float frameTime = 1.0f / 60.0f;               ///< --frame-time S: headless frame length [s]
-    int width = 540;                              ///< --size WxH: window size in pixels
+    float frameTime = 1.0f / 60.0f;                   ///< --frame-time S: headless frame length [s]
+    int width = 540;                                  ///< --size WxH: window size in pixels
     int height = 960;
 };
 

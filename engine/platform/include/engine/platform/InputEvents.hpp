@@ -12,8 +12,16 @@
 
 namespace engine {
 
-enum class InputEventType { PointerDown, PointerMove, PointerUp, KeyDown, KeyUp, GamepadButtonDown, GamepadButtonUp,
-                            GamepadAxis };
+enum class InputEventType {
+    PointerDown,
+    PointerMove,
+    PointerUp,
+    KeyDown,
+    KeyUp,
+    GamepadButtonDown,
+    GamepadButtonUp,
+    GamepadAxis
+};
 
 struct InputEvent {
     InputEventType type = InputEventType::PointerMove;
@@ -24,7 +32,7 @@ struct InputEvent {
 };
 
 class InputQueue : public WorldSystem {
-public:
+  public:
     void Push(const InputEvent& e) { events_.push_back(e); }
     const std::vector<InputEvent>& Events() const { return events_; }
     /// Where the pointer was last seen and whether it is down.
@@ -36,7 +44,7 @@ public:
     }
     void OnFrameEnd(World&) override { events_.clear(); }
 
-private:
+  private:
     std::vector<InputEvent> events_;
     glm::vec2 pointer_{0.0f};
     bool pointerDown_ = false;

@@ -7,12 +7,12 @@
 namespace engine {
 
 class Screen {
-public:
+  public:
     static glm::ivec2 Size() { return size_; }
     static void SetSize(glm::ivec2 size) { size_ = size; }
     static constexpr glm::ivec2 kHeadlessSize{1080, 1920};
 
-private:
+  private:
     static inline glm::ivec2 size_ = kHeadlessSize;
 };
 

@@ -24,7 +24,7 @@ struct WindowSettings {
 };
 
 class SdlWindow {
-public:
+  public:
     /// nullptr with `error` set when SDL, the window or the GL context cannot be had.
     static std::unique_ptr<SdlWindow> Open(const WindowSettings& settings, std::string& error);
     ~SdlWindow();
@@ -45,7 +45,7 @@ public:
     /// The GL renderer string, for the start-up log.
     std::string GlDescription() const;
 
-private:
+  private:
     SdlWindow() = default;
     void HandleEvent(const SDL_Event& e, World& world, InputQueue& input, bool& running);
 

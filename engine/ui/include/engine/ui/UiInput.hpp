@@ -3,8 +3,9 @@
 /// (origin top-left, y down) with a pointer id: one finger on touch screens, the mouse on the
 /// desktop. Input is queued and delivered at the start of the next frame (ProcessQueued), against
 /// the layout of the last canvas pass:
-///   down:  the topmost graphic under the pointer is hit; down goes to the nearest PointerDown
-///          handler; up, click and drag handlers are chosen now too.
+///   down:  the topmost graphic under the pointer is hit; down goes to the nearest object (the hit
+///          one or an ancestor) with a PointerDown handler, to every such handler on it; the up,
+///          click and drag objects are chosen now too.
 ///   move:  once the pointer is DragThreshold pixels from where it went down, BeginDrag and then
 ///          Drag (every move after) go to the drag handler; a drag cancels the click.
 ///   up:    PointerUp, then PointerClick (when still over the same click handler and no drag began),
@@ -78,7 +79,7 @@ private:
         glm::vec2 position{0.0f};
         glm::vec2 pressPosition{0.0f};
         Handle<GameObject> pressed;
-        Handle<Component> downTarget, upTarget, clickTarget, dragTarget;
+        Handle<GameObject> downTarget, upTarget, clickTarget, dragTarget;
     };
 
     Pointer* Find(int pointerId);
