@@ -2,15 +2,10 @@
 
 namespace Corvane::Project {
 
+// The controller's event skips this screen once it is destroyed, so nothing is removed on destroy.
 void UILoadingScreen::Initialize(LoadingController& loadingController) {
-    loadingController_ = &loadingController;
     loadingController.onProgress.Remove<&UILoadingScreen::OnLoadingProgress>(this);
     loadingController.onProgress.Add<&UILoadingScreen::OnLoadingProgress>(this);
-}
-
-void UILoadingScreen::OnDestroy() {
-    if (loadingController_ != nullptr)
-        loadingController_->onProgress.Remove<&UILoadingScreen::OnLoadingProgress>(this);
 }
 
 void UILoadingScreen::SetProgress(float value) {

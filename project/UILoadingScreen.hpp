@@ -36,13 +36,11 @@ class UILoadingScreen : public engine::Component {
 
   protected:
     void OnCreate() override { SetProgress(0.0f); }
-    void OnDestroy() override;
 
   private:
     void OnLoadingProgress(float progress) { SetProgress(progress); }
     void SetProgress(float value);
 
-    LoadingController* loadingController_ = nullptr;
 };
 
 }  // namespace Corvane::Project

@@ -6,11 +6,6 @@ namespace Corvane::Tools {
 
 VibrationController::VibrationController() : haptics_(Services::MakeDesktopHaptics()) {}
 
-VibrationController::~VibrationController() {
-    if (settings_ != nullptr)
-        settings_->onVibrationEnable.Remove<&VibrationController::OnVibrationEnable>(this);
-}
-
 void VibrationController::Initialize(Project::Settings::SettingsController& settings) {
     if (settings_ != nullptr)
         settings_->onVibrationEnable.Remove<&VibrationController::OnVibrationEnable>(this);

@@ -19,7 +19,6 @@ class VibrationController : public ContainerSingleton<VibrationController>, publ
     using ContainerSingleton::Initialize;
 
     VibrationController();
-    ~VibrationController() override;
 
     /// false until the settings are injected; follows the vibration setting from then on.
     bool IsEnable() const { return isEnable_; }

@@ -27,8 +27,8 @@ class UILoadingScreenTest : public ::testing::Test {
         screen.Initialize(loading);
         return screen;
     }
-    engine::World world;
     LoadingController loading;
+    engine::World world;
     engine::ui::Slider* slider = nullptr;
     engine::ui::Image* image = nullptr;
 };

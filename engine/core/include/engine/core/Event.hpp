@@ -1,8 +1,9 @@
 #pragma once
 /// A typed multicast callback list. Handlers are added and removed by identity (object + method, or
 /// an owner key for function handlers), so "remove, then add" always leaves a handler in once.
-/// Adding and removing replace an immutable list by compare-and-swap; raising works on a snapshot,
-/// so handlers may add or remove handlers (theirs or others') while the event is being raised.
+/// Adding and removing replace an immutable list by compare-and-swap (no locks, any thread);
+/// raising works on a snapshot, so handlers may add or remove handlers (theirs or others') while
+/// the event is being raised.
 /// A handler whose object (an engine Object) has been destroyed is skipped.
 
 #include "engine/core/Object.hpp"
@@ -46,22 +47,29 @@ class Event {
 
     /// Calls every handler present when the raise began, in the order they were added.
     void Raise(Args... args) const {
-        const std::shared_ptr<const List> snapshot = list_.load(std::memory_order_acquire);
-        if (!snapshot) return;
-        for (const Handler& h : *snapshot) {
+        ReadGuard guard(*this);
+        const Block* block = current_.load();
+        if (block == nullptr) return;
+        for (const Handler& h : block->handlers) {
             if (h.life && h.life->object == nullptr) continue;
             h.thunk(h, args...);
         }
     }
 
     std::size_t Count() const {
-        const auto snapshot = list_.load(std::memory_order_acquire);
-        return snapshot ? snapshot->size() : 0;
+        ReadGuard guard(*this);
+        const Block* block = current_.load();
+        return block != nullptr ? block->handlers.size() : 0;
     }
     bool Empty() const { return Count() == 0; }
-    void Clear() { list_.store(nullptr, std::memory_order_release); }
+    void Clear() { Replace([](const Block*) { return static_cast<Block*>(nullptr); }); }
 
-  private:
+    ~Event() {
+        delete current_.load();
+        FreeChain(retired_.exchange(nullptr));
+    }
+
+private:
     struct Handler;
     using Thunk = void (*)(const Handler&, Args...);
     struct Handler {
@@ -71,7 +79,21 @@ class Event {
         std::shared_ptr<const std::function<void(Args...)>> fn;
         std::shared_ptr<ObjectLife> life;
     };
-    using List = std::vector<Handler>;
+    // An immutable list of handlers. A replaced list is retired and freed once no raise is
+    // reading any list (a reader count of zero seen after the retired lists were taken).
+    struct Block {
+        std::vector<Handler> handlers;
+        Block* nextRetired = nullptr;
+    };
+    struct ReadGuard {
+        explicit ReadGuard(const Event& e) : event(e) { event.readers_.fetch_add(1); }
+        ~ReadGuard() {
+            if (event.readers_.fetch_sub(1) == 1) event.Reclaim();
+        }
+        ReadGuard(const ReadGuard&) = delete;
+        ReadGuard& operator=(const ReadGuard&) = delete;
+        const Event& event;
+    };
 
     template <auto Method, class T>
     static void MemberThunk(const Handler& h, Args... args) {
@@ -82,46 +104,87 @@ class Event {
     template <auto Method, class T>
     static Handler MakeMember(T* object) {
         Handler h;
-        h.target = object;
+        h.target = static_cast<void*>(object);
         h.thunk = &MemberThunk<Method, T>;
         if constexpr (std::is_base_of_v<Object, T>) h.life = static_cast<const Object*>(object)->Life();
         return h;
     }
 
-    void Insert(Handler h) {
-        auto current = list_.load(std::memory_order_acquire);
+    /// Swaps in `make(current)` by compare-and-swap; `make` returns a new block (or nullptr for an
+    /// empty list) or `current` itself to change nothing.
+    template <class Make>
+    void Replace(Make&& make) {
+        ReadGuard guard(*this);  // keeps `current` alive while the next list is built from it
+        Block* current = current_.load();
         for (;;) {
-            auto next = current ? std::make_shared<List>(*current) : std::make_shared<List>();
-            next->push_back(h);
-            std::shared_ptr<const List> replacement = std::move(next);
-            if (list_.compare_exchange_weak(current, replacement, std::memory_order_acq_rel)) return;
+            Block* next = make(current);
+            if (next == current) return;
+            if (current_.compare_exchange_weak(current, next)) {
+                Retire(current);
+                return;
+            }
+            delete next;
         }
+    }
+
+    void Insert(Handler h) {
+        Replace([&](const Block* current) {
+            auto* next = new Block{current != nullptr ? current->handlers : std::vector<Handler>{}, nullptr};
+            next->handlers.push_back(h);
+            return next;
+        });
     }
 
     void Erase(const void* target, Thunk thunk, const void* key) {
-        auto current = list_.load(std::memory_order_acquire);
-        for (;;) {
-            if (!current) return;
-            std::size_t found = current->size();
-            for (std::size_t i = current->size(); i-- > 0;) {
-                const Handler& h = (*current)[i];
-                if (h.target == target && h.thunk == thunk && h.key == key) {
-                    found = i;
-                    break;
-                }
+        Replace([&](Block* current) -> Block* {
+            if (current == nullptr) return current;
+            const auto& list = current->handlers;
+            for (std::size_t i = list.size(); i-- > 0;) {
+                const Handler& h = list[i];
+                if (h.target != target || h.thunk != thunk || h.key != key) continue;
+                if (list.size() == 1) return nullptr;
+                auto* next = new Block{list, nullptr};
+                next->handlers.erase(next->handlers.begin() + static_cast<std::ptrdiff_t>(i));
+                return next;
             }
-            if (found == current->size()) return;
-            std::shared_ptr<const List> replacement;
-            if (current->size() > 1) {
-                auto next = std::make_shared<List>(*current);
-                next->erase(next->begin() + static_cast<std::ptrdiff_t>(found));
-                replacement = std::move(next);
-            }
-            if (list_.compare_exchange_weak(current, replacement, std::memory_order_acq_rel)) return;
+            return current;  // not subscribed: nothing changes
+        });
+    }
+
+    void Retire(Block* block) const {
+        if (block == nullptr) return;
+        block->nextRetired = retired_.load();
+        while (!retired_.compare_exchange_weak(block->nextRetired, block)) {
         }
     }
 
-    std::atomic<std::shared_ptr<const List>> list_;
+    void Reclaim() const {
+        Block* chain = retired_.exchange(nullptr);
+        if (chain == nullptr) return;
+        if (readers_.load() == 0) {
+            FreeChain(chain);
+            return;
+        }
+        // Someone is reading: hand the chain back for the last reader to free.
+        Block* tail = chain;
+        while (tail->nextRetired != nullptr) tail = tail->nextRetired;
+        tail->nextRetired = retired_.load();
+        while (!retired_.compare_exchange_weak(tail->nextRetired, chain)) {
+        }
+        if (readers_.load() == 0) Reclaim();
+    }
+
+    static void FreeChain(Block* chain) {
+        while (chain != nullptr) {
+            Block* next = chain->nextRetired;
+            delete chain;
+            chain = next;
+        }
+    }
+
+    std::atomic<Block*> current_{nullptr};
+    mutable std::atomic<Block*> retired_{nullptr};
+    mutable std::atomic<int> readers_{0};
 };
 
 }  // namespace engine
