@@ -21,7 +21,6 @@ function(pilfero_test name)
   add_executable(${name} ${ARG_SOURCES})
   target_link_libraries(${name} PRIVATE ${ARG_DEPS} GTest::gmock GTest::gtest_main)
   pilfero_target_warnings(${name})
-  # The GL driver keeps a few allocations until exit; the suppressions name only driver libraries.
   gtest_discover_tests(${name} DISCOVERY_MODE PRE_TEST PROPERTIES LABELS "${ARG_LABEL}"
-                       ENVIRONMENT "PILFERO_ASSETS=${CMAKE_SOURCE_DIR}/assets;LSAN_OPTIONS=suppressions=${CMAKE_SOURCE_DIR}/tests/lsan.supp")
+                       ENVIRONMENT "PILFERO_ASSETS=${CMAKE_SOURCE_DIR}/assets")
 endfunction()
