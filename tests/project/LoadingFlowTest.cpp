@@ -1,6 +1,9 @@
 #include "GameAppFixture.hpp"
 
 #include "project/LoadingController.hpp"
+#include "engine/prefs/DataDirectory.hpp"
+#include "engine/prefs/PrefsStore.hpp"
+#include "project/SettingsController.hpp"
 #include "project/UILoadingScreen.hpp"
 #include "project/configs/LevelsConfigs.hpp"
 #include "project/game/GameController.hpp"
@@ -73,6 +76,59 @@ TEST_F(LoadingFlowTest, ReloadingTheFirstSceneTwiceReachesTheGameSceneEachTime) 
         EXPECT_EQ(Resolve<Tools::AppLifecycleController>(), Tools::AppLifecycleController::Instance())
             << "each scene's container holds the live hub";
     }
+}
+
+}  // namespace
+}  // namespace Corvane::Project
+
+namespace Corvane::Project {
+namespace {
+
+// Two real runs of the game binary's loop on one data folder: the setting written by the first is
+// what the second starts with.
+TEST(AppRunTest, SettingsRoundTripAcrossTwoRunsWithTheSameDataFolder) {
+    const auto dataDir = std::filesystem::temp_directory_path() / "pilfero-two-runs";
+    std::filesystem::remove_all(dataDir);
+    engine::AppOptions options;
+    options.headless = true;
+    options.frames = 60;
+    options.dataDir = dataDir;
+    options.assetsDir = ShippedAssets();
+    options.logLevel = engine::log::Level::Warning;
+    bool seenOnFirst = true;
+    {
+        PilferoApp game;
+        engine::AppHooks hooks = game.Hooks();
+        auto shutdown = hooks.shutdown;
+        hooks.shutdown = [&](engine::AppContext& app) {
+            seenOnFirst = Settings::SettingsController::Instance()->VibrationEnable();
+            Settings::SettingsController::Instance()->SetVibrationEnable(false, true);
+            shutdown(app);
+        };
+        ASSERT_EQ(engine::RunApp(options, hooks), 0);
+    }
+    EXPECT_TRUE(seenOnFirst) << "a first run starts with vibration on";
+    const auto file = engine::prefs::PrefsFilePath(dataDir);
+    {
+        auto stored = engine::prefs::PrefsStore::Open(file);
+        ASSERT_TRUE(stored) << stored.error;
+        EXPECT_EQ(stored.store->GetInt("settings_vibration_enable", -1), 0) << "the first run saved its change";
+        stored.store->SetInt("settings_vibration_enable", 1);  // as a later version might have left it
+        ASSERT_TRUE(stored.store->Save());
+    }
+    bool seenOnSecond = false;
+    {
+        PilferoApp game;
+        engine::AppHooks hooks = game.Hooks();
+        auto shutdown = hooks.shutdown;
+        hooks.shutdown = [&](engine::AppContext& app) {
+            seenOnSecond = Settings::SettingsController::Instance()->VibrationEnable();
+            shutdown(app);
+        };
+        ASSERT_EQ(engine::RunApp(options, hooks), 0);
+    }
+    EXPECT_TRUE(seenOnSecond) << "the second run reads what is stored";
+    std::filesystem::remove_all(dataDir);
 }
 
 }  // namespace

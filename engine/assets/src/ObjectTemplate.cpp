@@ -218,7 +218,7 @@ struct TemplateBuilder {
             return;
         }
         for (auto entry = it->begin(); entry != it->end(); ++entry) {
-            const std::string key = entry.key();
+            const std::string& key = entry.key();
             const std::string kpath = detail::Child(opath, key);
             const auto colon = key.find(':');
             const std::string id = colon == std::string::npos ? std::string() : key.substr(0, colon);

@@ -64,6 +64,9 @@ class Event {
     bool Empty() const { return Count() == 0; }
     void Clear() { Replace([](const Block*) { return static_cast<Block*>(nullptr); }); }
 
+    // The blocks are owned by the atomic slot and the retired chain; raw pointers are what the
+    // compare-and-swap works on.
+    // NOLINTBEGIN(cppcoreguidelines-owning-memory)
     ~Event() {
         delete current_.load();
         FreeChain(retired_.exchange(nullptr));
@@ -181,6 +184,8 @@ private:
             chain = next;
         }
     }
+
+    // NOLINTEND(cppcoreguidelines-owning-memory)
 
     std::atomic<Block*> current_{nullptr};
     mutable std::atomic<Block*> retired_{nullptr};
