@@ -35,7 +35,8 @@ void Button::OnPointerClick(const PointerEventData& data) {
 
 void Button::OnDisable() {
     pressed_ = false;
-    if (Graphic* target = Target(); target != nullptr && transition_ == Transition::ColorTint) target->SetTint(glm::vec4(1.0f));
+    if (Graphic* target = Target(); target != nullptr && transition_ == Transition::ColorTint)
+        target->SetTint(glm::vec4(1.0f));
 }
 
 void Button::OnCanvasLayout(RectTransform& rect) {

@@ -22,7 +22,8 @@ void CanvasBuilder::Build(Canvas& canvas, glm::vec2 screenSize) {
     RectTransform* root = canvas.GetRectTransform();
     if (root == nullptr) return;
     const CanvasScaler* scaler = canvas.GetComponent<CanvasScaler>();
-    float scale = (scaler != nullptr && scaler->IsActiveAndEnabled()) ? scaler->ScaleFactorFor(screenSize) : 1.0f;
+    float scale =
+        (scaler != nullptr && scaler->IsActiveAndEnabled()) ? scaler->ScaleFactorFor(screenSize) : 1.0f;
     if (!(scale > 0.0f)) scale = 1.0f;
 
     root->LayoutAsCanvasRoot(screenSize / scale);
@@ -52,7 +53,8 @@ void CanvasBuilder::Place(RectTransform& rect, Transform& node, Affine2& screenF
     canvasFromLocal.origin -= rootMin_;
     screenFromLocal.x = {rootFromLocal.x.x * scale_, -rootFromLocal.x.y * scale_};
     screenFromLocal.y = {rootFromLocal.y.x * scale_, -rootFromLocal.y.y * scale_};
-    screenFromLocal.origin = {canvasFromLocal.origin.x * scale_, screenHeight_ - canvasFromLocal.origin.y * scale_};
+    screenFromLocal.origin = {canvasFromLocal.origin.x * scale_,
+                              screenHeight_ - canvasFromLocal.origin.y * scale_};
     rect.SetPlacement(screenFromLocal, canvasFromLocal, *canvas_);
     if (rect.canvasPart_ != nullptr && rect.canvasPart_ != canvas_) {
         // A canvas inside this one shares its scale and space.
@@ -97,7 +99,8 @@ void CanvasBuilder::Visit(Transform& node, const Context& parent, bool isRoot) {
         if (Graphic* graphic = rect->GetGraphic(); graphic != nullptr && graphic->IsActiveAndEnabled()) {
             if (here.alpha > 0.0f) {
                 const glm::vec4 multiplier = graphic->Tint() * glm::vec4(1.0f, 1.0f, 1.0f, here.alpha);
-                writer_.Begin(screenFromLocal, rect->LocalRect(), multiplier, ToClip(here.clip), rect->Effects(), scale_);
+                writer_.Begin(screenFromLocal, rect->LocalRect(), multiplier, ToClip(here.clip),
+                              rect->Effects(), scale_);
                 graphic->PopulateMesh(writer_);
             }
             if (graphic->RaycastTarget() && here.blocksRaycasts)
@@ -110,7 +113,8 @@ void CanvasBuilder::Visit(Transform& node, const Context& parent, bool isRoot) {
     for (std::size_t i = 0; i < children.size(); ++i) Visit(*children[i], here, false);
 }
 
-void CanvasBuilder::AddHit(Graphic& graphic, const Affine2& screenFromLocal, const Rect& localRect, const Rect& clip) {
+void CanvasBuilder::AddHit(Graphic& graphic, const Affine2& screenFromLocal, const Rect& localRect,
+                           const Rect& clip) {
     Affine2 localFromScreen;
     if (clip.size.x <= 0.0f || clip.size.y <= 0.0f || !screenFromLocal.Inverse(localFromScreen)) return;
     if (hitCount_ == hits_.size()) hits_.emplace_back();

@@ -22,14 +22,14 @@ class Canvas;
 class RectTransform;
 
 class CanvasBuilder {
-public:
+  public:
     CanvasBuilder(DrawList& list, std::vector<std::shared_ptr<const TextureSource>>& keepAlive,
                   std::vector<UiSystem::Hit>& hits, std::size_t& hitCount, UiResources& resources)
         : writer_(list, keepAlive, resources), hits_(hits), hitCount_(hitCount) {}
 
     void Build(Canvas& canvas, glm::vec2 screenSize);
 
-private:
+  private:
     struct Context {
         Rect parentRect;  // the parent's local rectangle (empty without one)
         float alpha = 1.0f;

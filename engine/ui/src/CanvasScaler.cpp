@@ -11,7 +11,8 @@ namespace engine::ui {
 float CanvasScaler::ScaleFactorFor(glm::vec2 screenSize) const {
     auto refuse = [this](const char* why) {
         if (!warned_)
-            log::Error("CanvasScaler", "ScaleFactorFor", "{}: {}; the canvas uses scale 1", GetGameObject().Name(), why);
+            log::Error("CanvasScaler", "ScaleFactorFor", "{}: {}; the canvas uses scale 1",
+                       GetGameObject().Name(), why);
         warned_ = true;
         return 1.0f;
     };

@@ -26,7 +26,9 @@ struct Font::GlyphMap {
 
 namespace {
 
-int ClampPixelSize(int pixelSize) { return std::clamp(pixelSize, Font::kMinPixelSize, Font::kMaxPixelSize); }
+int ClampPixelSize(int pixelSize) {
+    return std::clamp(pixelSize, Font::kMinPixelSize, Font::kMaxPixelSize);
+}
 
 std::uint64_t GlyphKey(char32_t codepoint, int pixelSize) {
     return (static_cast<std::uint64_t>(pixelSize) << 32) | static_cast<std::uint64_t>(codepoint);
@@ -52,8 +54,10 @@ std::unique_ptr<Font> Font::LoadFile(const std::filesystem::path& file) {
 std::unique_ptr<Font> Font::FromMemory(std::vector<std::uint8_t> bytes, std::string name) {
     auto face = std::make_unique<Face>();
     face->bytes = std::move(bytes);
-    const bool plausible = face->bytes.size() >= 12 && stbtt_GetFontOffsetForIndex(face->bytes.data(), 0) >= 0;
-    if (!plausible || stbtt_InitFont(&face->info, face->bytes.data(), stbtt_GetFontOffsetForIndex(face->bytes.data(), 0)) == 0) {
+    const bool plausible =
+        face->bytes.size() >= 12 && stbtt_GetFontOffsetForIndex(face->bytes.data(), 0) >= 0;
+    if (!plausible || stbtt_InitFont(&face->info, face->bytes.data(),
+                                     stbtt_GetFontOffsetForIndex(face->bytes.data(), 0)) == 0) {
         log::Error("Font", "FromMemory", "{}: not a TrueType font", name);
         return nullptr;
     }
@@ -61,10 +65,12 @@ std::unique_ptr<Font> Font::FromMemory(std::vector<std::uint8_t> bytes, std::str
 }
 
 FontMetrics Font::Metrics(int pixelSize) const {
-    const float scale = stbtt_ScaleForMappingEmToPixels(&face_->info, static_cast<float>(ClampPixelSize(pixelSize)));
+    const float scale =
+        stbtt_ScaleForMappingEmToPixels(&face_->info, static_cast<float>(ClampPixelSize(pixelSize)));
     int ascent = 0, descent = 0, gap = 0;
     stbtt_GetFontVMetrics(&face_->info, &ascent, &descent, &gap);
-    return {static_cast<float>(ascent) * scale, static_cast<float>(descent) * scale, static_cast<float>(gap) * scale};
+    return {static_cast<float>(ascent) * scale, static_cast<float>(descent) * scale,
+            static_cast<float>(gap) * scale};
 }
 
 bool Font::HasGlyph(char32_t codepoint) const {
@@ -72,8 +78,10 @@ bool Font::HasGlyph(char32_t codepoint) const {
 }
 
 float Font::Kerning(char32_t left, char32_t right, int pixelSize) const {
-    const float scale = stbtt_ScaleForMappingEmToPixels(&face_->info, static_cast<float>(ClampPixelSize(pixelSize)));
-    return static_cast<float>(stbtt_GetCodepointKernAdvance(&face_->info, static_cast<int>(left), static_cast<int>(right))) *
+    const float scale =
+        stbtt_ScaleForMappingEmToPixels(&face_->info, static_cast<float>(ClampPixelSize(pixelSize)));
+    return static_cast<float>(
+               stbtt_GetCodepointKernAdvance(&face_->info, static_cast<int>(left), static_cast<int>(right))) *
            scale;
 }
 
@@ -123,11 +131,13 @@ Glyph Font::Rasterise(char32_t codepoint, int pixelSize) {
     for (int y = 0; y < h; ++y) {
         for (int x = 0; x < w; ++x) {
             const std::size_t to = (static_cast<std::size_t>(glyph.atlasPosition.y + y) * kPageSize +
-                                    static_cast<std::size_t>(glyph.atlasPosition.x + x)) * 4u;
+                                    static_cast<std::size_t>(glyph.atlasPosition.x + x)) *
+                                   4u;
             page.rgba[to + 0] = 255;
             page.rgba[to + 1] = 255;
             page.rgba[to + 2] = 255;
-            page.rgba[to + 3] = scratch_[static_cast<std::size_t>(y) * static_cast<std::size_t>(w) + static_cast<std::size_t>(x)];
+            page.rgba[to + 3] = scratch_[static_cast<std::size_t>(y) * static_cast<std::size_t>(w) +
+                                         static_cast<std::size_t>(x)];
         }
     }
     ++page.version;

@@ -6,21 +6,35 @@ namespace engine::ui {
 
 Color Gradient::GetColor(int index) const {
     switch (index) {
-        case 0: return color1_;
-        case 1: return color2_;
-        case 2: return color3_;
-        case 3: return color4_;
-        default: return Color{};
+        case 0:
+            return color1_;
+        case 1:
+            return color2_;
+        case 2:
+            return color3_;
+        case 3:
+            return color4_;
+        default:
+            return Color{};
     }
 }
 
 void Gradient::SetColor(int index, const Color& color) {
     switch (index) {
-        case 0: color1_ = color; break;
-        case 1: color2_ = color; break;
-        case 2: color3_ = color; break;
-        case 3: color4_ = color; break;
-        default: break;
+        case 0:
+            color1_ = color;
+            break;
+        case 1:
+            color2_ = color;
+            break;
+        case 2:
+            color3_ = color;
+            break;
+        case 3:
+            color4_ = color;
+            break;
+        default:
+            break;
     }
 }
 

@@ -1,5 +1,6 @@
 #include "engine/ui/Image.hpp"
 
+#include "ImageMesh.hpp"
 #include "engine/core/GameObject.hpp"
 #include "engine/core/World.hpp"
 #include "engine/log/Log.hpp"
@@ -7,7 +8,6 @@
 #include "engine/ui/RectTransform.hpp"
 #include "engine/ui/UiResources.hpp"
 #include "engine/ui/UiSystem.hpp"
-#include "ImageMesh.hpp"
 
 #include <algorithm>
 
@@ -30,10 +30,13 @@ void Image::ClearSprite() {
     resolvedName_.clear();
 }
 
-void Image::SetFillAmount(float amount) { fillAmount_ = std::clamp(amount, 0.0f, 1.0f); }
+void Image::SetFillAmount(float amount) {
+    fillAmount_ = std::clamp(amount, 0.0f, 1.0f);
+}
 
 void Image::SetNativeSize() {
-    if (RectTransform* rect = GetRectTransform(); rect != nullptr && sprite_.size.x > 0.0f && sprite_.size.y > 0.0f)
+    if (RectTransform* rect = GetRectTransform();
+        rect != nullptr && sprite_.size.x > 0.0f && sprite_.size.y > 0.0f)
         rect->SetSizeDelta(sprite_.size);
 }
 
@@ -45,7 +48,8 @@ void Image::Resolve(UiResources& resources) {
     if (const Sprite* found = resources.Sprites().Find(spriteName_)) {
         sprite_ = *found;
     } else {
-        log::Warning("Image", "Resolve", "{}: no sprite named '{}'; drawn white", GetGameObject().Name(), spriteName_);
+        log::Warning("Image", "Resolve", "{}: no sprite named '{}'; drawn white", GetGameObject().Name(),
+                     spriteName_);
     }
 }
 

@@ -10,14 +10,20 @@ namespace engine::ui::image_mesh {
 namespace {
 
 // UV of a point given as a fraction of the rectangle (y up), for a sprite uv rect (v0 at the top).
-glm::vec2 UvAt(const glm::vec4& uv, glm::vec2 n) { return {uv.x + (uv.z - uv.x) * n.x, uv.w + (uv.y - uv.w) * n.y}; }
+glm::vec2 UvAt(const glm::vec4& uv, glm::vec2 n) {
+    return {uv.x + (uv.z - uv.x) * n.x, uv.w + (uv.y - uv.w) * n.y};
+}
 
 glm::vec2 StartDirection(FillOrigin origin) {
     switch (origin) {
-        case FillOrigin::Left: return {-1.0f, 0.0f};
-        case FillOrigin::Right: return {1.0f, 0.0f};
-        case FillOrigin::Bottom: return {0.0f, -1.0f};
-        case FillOrigin::Top: return {0.0f, 1.0f};
+        case FillOrigin::Left:
+            return {-1.0f, 0.0f};
+        case FillOrigin::Right:
+            return {1.0f, 0.0f};
+        case FillOrigin::Bottom:
+            return {0.0f, -1.0f};
+        case FillOrigin::Top:
+            return {0.0f, 1.0f};
     }
     return {0.0f, 1.0f};
 }

@@ -22,7 +22,8 @@ void MeshWriter::Begin(const Affine2& screenFromLocal, const Rect& localRect, co
 std::uint32_t MeshWriter::AddVertex(glm::vec2 local, glm::vec2 uv, const glm::vec4& color) {
     glm::vec4 c = color;
     if (effectCount_ > 0) {
-        const glm::vec2 size(rect_.size.x != 0.0f ? rect_.size.x : 1.0f, rect_.size.y != 0.0f ? rect_.size.y : 1.0f);
+        const glm::vec2 size(rect_.size.x != 0.0f ? rect_.size.x : 1.0f,
+                             rect_.size.y != 0.0f ? rect_.size.y : 1.0f);
         const glm::vec2 normalized = (local - rect_.min) / size;
         for (std::size_t i = 0; i < effectCount_; ++i) effects_[i]->ModifyColor(normalized, c);
     }
@@ -33,7 +34,8 @@ std::uint32_t MeshWriter::AddVertex(glm::vec2 local, glm::vec2 uv, const glm::ve
 void MeshWriter::AddTriangle(std::uint32_t a, std::uint32_t b, std::uint32_t c) {
     const TextureSource* texture = texture_.get();
     const auto indexCount = static_cast<std::uint32_t>(list_.indices.size());
-    if (list_.commands.empty() || list_.commands.back().texture != texture || list_.commands.back().clipRect != clip_ ||
+    if (list_.commands.empty() || list_.commands.back().texture != texture ||
+        list_.commands.back().clipRect != clip_ ||
         list_.commands.back().firstIndex + list_.commands.back().indexCount != indexCount) {
         list_.commands.push_back({texture, indexCount, 0, clip_});
         keepAlive_.push_back(texture_);

@@ -15,7 +15,9 @@ namespace engine::ui {
 
 namespace {
 
-glm::vec2 Xy(const glm::vec3& v) { return {v.x, v.y}; }
+glm::vec2 Xy(const glm::vec3& v) {
+    return {v.x, v.y};
+}
 
 template <class T>
 void EraseValue(std::vector<T*>& list, const void* value) {
@@ -28,8 +30,9 @@ void RectTransform::OnCreate() {
     std::vector<RectTransform*> rects;
     GetGameObject().GetComponents(rects);
     if (rects.size() > 1)
-        log::Error("RectTransform", "OnCreate", "{}: the object has {} rectangles; only the first is laid out",
-                   GetGameObject().Name(), rects.size());
+        log::Error("RectTransform", "OnCreate",
+                   "{}: the object has {} rectangles; only the first is laid out", GetGameObject().Name(),
+                   rects.size());
     // Until the first pass the anchor reference is the parent's origin.
     writtenLocal_ = Xy(GetTransform().LocalPosition());
     wrote_ = true;
@@ -66,12 +69,17 @@ void RectTransform::SetOffsets(glm::vec2 offsetMin, glm::vec2 offsetMax) {
     SetAnchoredPosition(offsetMin + sizeDelta_ * pivot_);
 }
 
-glm::vec3 RectTransform::LocalScale() const { return GetTransform().LocalScale(); }
-void RectTransform::SetLocalScale(glm::vec3 scale) { GetTransform().SetLocalScale(scale); }
+glm::vec3 RectTransform::LocalScale() const {
+    return GetTransform().LocalScale();
+}
+void RectTransform::SetLocalScale(glm::vec3 scale) {
+    GetTransform().SetLocalScale(scale);
+}
 
 bool RectTransform::SetScreenPosition(glm::vec2 screenPoint) {
     const Transform* parent = GetTransform().Parent();
-    const RectTransform* parentRect = parent != nullptr ? parent->GetGameObject().GetComponent<RectTransform>() : nullptr;
+    const RectTransform* parentRect =
+        parent != nullptr ? parent->GetGameObject().GetComponent<RectTransform>() : nullptr;
     if (!laidOut_ || parentRect == nullptr || !parentRect->laidOut_) return false;
     glm::vec2 local;
     if (!parentRect->ScreenToLocalPoint(screenPoint, local)) return false;
@@ -79,8 +87,12 @@ bool RectTransform::SetScreenPosition(glm::vec2 screenPoint) {
     return true;
 }
 
-Rect RectTransform::CanvasRect() const { return canvasFromLocal_.Bounds(localRect_); }
-Rect RectTransform::ScreenRect() const { return screenFromLocal_.Bounds(localRect_); }
+Rect RectTransform::CanvasRect() const {
+    return canvasFromLocal_.Bounds(localRect_);
+}
+Rect RectTransform::ScreenRect() const {
+    return screenFromLocal_.Bounds(localRect_);
+}
 
 bool RectTransform::ScreenToLocalPoint(glm::vec2 screenPoint, glm::vec2& local) const {
     if (!laidOut_) return false;
@@ -97,11 +109,14 @@ void RectTransform::Link(UiBehaviour& part) {
         if (graphic_ == nullptr)
             graphic_ = graphic;
         else
-            log::Warning("RectTransform", "Link", "{}: a second graphic is not drawn", GetGameObject().Name());
+            log::Warning("RectTransform", "Link", "{}: a second graphic is not drawn",
+                         GetGameObject().Name());
     }
-    if (auto* group = dynamic_cast<CanvasGroup*>(&part); group != nullptr && group_ == nullptr) group_ = group;
+    if (auto* group = dynamic_cast<CanvasGroup*>(&part); group != nullptr && group_ == nullptr)
+        group_ = group;
     if (auto* mask = dynamic_cast<RectMask*>(&part); mask != nullptr && mask_ == nullptr) mask_ = mask;
-    if (auto* canvas = dynamic_cast<Canvas*>(&part); canvas != nullptr && canvasPart_ == nullptr) canvasPart_ = canvas;
+    if (auto* canvas = dynamic_cast<Canvas*>(&part); canvas != nullptr && canvasPart_ == nullptr)
+        canvasPart_ = canvas;
     if (auto* effect = dynamic_cast<MeshEffect*>(&part)) effects_.push_back(effect);
 }
 
@@ -146,7 +161,8 @@ void RectTransform::LayoutAsCanvasRoot(glm::vec2 canvasSize) {
     anchorReference_ = glm::vec2(0.0f);
 }
 
-void RectTransform::SetPlacement(const Affine2& screenFromLocal, const Affine2& canvasFromLocal, Canvas& canvas) {
+void RectTransform::SetPlacement(const Affine2& screenFromLocal, const Affine2& canvasFromLocal,
+                                 Canvas& canvas) {
     screenFromLocal_ = screenFromLocal;
     canvasFromLocal_ = canvasFromLocal;
     laidOut_ = true;

@@ -45,7 +45,8 @@ int HexDigit(char c) {
 }
 
 std::string_view Unquote(std::string_view v) {
-    if (v.size() >= 2 && (v.front() == '"' || v.front() == '\'') && v.back() == v.front()) return v.substr(1, v.size() - 2);
+    if (v.size() >= 2 && (v.front() == '"' || v.front() == '\'') && v.back() == v.front())
+        return v.substr(1, v.size() - 2);
     return v;
 }
 
@@ -84,20 +85,20 @@ std::optional<glm::vec4> ParseColorValue(std::string_view value) {
         glm::vec4 color;
     };
     static const std::array<Named, 8> kNames{{{"white", {1, 1, 1, 1}},
-                                                  {"black", {0, 0, 0, 1}},
-                                                  {"red", {1, 0, 0, 1}},
-                                                  {"green", {0, 1, 0, 1}},
-                                                  {"blue", {0, 0, 1, 1}},
-                                                  {"yellow", {1, 0.92f, 0.016f, 1}},
-                                                  {"orange", {1, 0.5f, 0, 1}},
-                                                  {"grey", {0.5f, 0.5f, 0.5f, 1}}}};
+                                              {"black", {0, 0, 0, 1}},
+                                              {"red", {1, 0, 0, 1}},
+                                              {"green", {0, 1, 0, 1}},
+                                              {"blue", {0, 0, 1, 1}},
+                                              {"yellow", {1, 0.92f, 0.016f, 1}},
+                                              {"orange", {1, 0.5f, 0, 1}},
+                                              {"grey", {0.5f, 0.5f, 0.5f, 1}}}};
     for (const Named& n : kNames)
         if (n.name == value) return n.color;
     return std::nullopt;
 }
 
-void ParseRichText(std::string_view text, bool rich, const SpriteLibrary* primary, const SpriteLibrary* fallback,
-                   std::vector<TextElement>& out) {
+void ParseRichText(std::string_view text, bool rich, const SpriteLibrary* primary,
+                   const SpriteLibrary* fallback, std::vector<TextElement>& out) {
     out.clear();
     std::array<glm::vec4, 8> colors{};
     std::size_t depth = 0;
@@ -141,7 +142,8 @@ void ParseRichText(std::string_view text, bool rich, const SpriteLibrary* primar
                         e.sprite = sprite;
                         push(e);
                     } else {
-                        log::Warning("Text", "ParseRichText", "no sprite named '{}' for the text \"{}\"", name, text);
+                        log::Warning("Text", "ParseRichText", "no sprite named '{}' for the text \"{}\"",
+                                     name, text);
                     }
                     i = close + 1;
                     continue;

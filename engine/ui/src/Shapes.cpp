@@ -25,8 +25,8 @@ std::vector<glm::vec2> StarPoints(glm::vec2 center, float outer, float inner, in
     std::vector<glm::vec2> result;
     result.reserve(static_cast<std::size_t>(points) * 2u);
     for (int i = 0; i < points * 2; ++i) {
-        const float angle = -std::numbers::pi_v<float> / 2.0f + static_cast<float>(i) * std::numbers::pi_v<float> /
-                                                                     static_cast<float>(points);
+        const float angle = -std::numbers::pi_v<float> / 2.0f +
+                            static_cast<float>(i) * std::numbers::pi_v<float> / static_cast<float>(points);
         const float r = (i % 2 == 0) ? outer : inner;
         result.push_back(center + glm::vec2(std::cos(angle), std::sin(angle)) * r);
     }
@@ -35,7 +35,9 @@ std::vector<glm::vec2> StarPoints(glm::vec2 center, float outer, float inner, in
 
 }  // namespace
 
-float SdfCircle(glm::vec2 p, glm::vec2 center, float radius) { return glm::length(p - center) - radius; }
+float SdfCircle(glm::vec2 p, glm::vec2 center, float radius) {
+    return glm::length(p - center) - radius;
+}
 
 float SdfRoundedBox(glm::vec2 p, glm::vec2 center, glm::vec2 halfSize, float radius) {
     radius = std::min({radius, halfSize.x, halfSize.y});
@@ -43,7 +45,9 @@ float SdfRoundedBox(glm::vec2 p, glm::vec2 center, glm::vec2 halfSize, float rad
     return glm::length(glm::max(q, glm::vec2(0.0f))) + std::min(std::max(q.x, q.y), 0.0f) - radius;
 }
 
-float SdfCapsule(glm::vec2 p, glm::vec2 a, glm::vec2 b, float radius) { return SegmentDistance(p, a, b) - radius; }
+float SdfCapsule(glm::vec2 p, glm::vec2 a, glm::vec2 b, float radius) {
+    return SegmentDistance(p, a, b) - radius;
+}
 
 float SdfArc(glm::vec2 p, glm::vec2 center, float radius, float fromAngle, float toAngle, float halfWidth) {
     const glm::vec2 d = p - center;
@@ -64,7 +68,8 @@ float SdfPolygon(glm::vec2 p, std::span<const glm::vec2> points) {
         const glm::vec2 a = points[j];
         const glm::vec2 b = points[i];
         best = std::min(best, SegmentDistance(p, a, b));
-        if ((b.y > p.y) != (a.y > p.y) && p.x < (a.x - b.x) * (p.y - b.y) / (a.y - b.y) + b.x) inside = !inside;
+        if ((b.y > p.y) != (a.y > p.y) && p.x < (a.x - b.x) * (p.y - b.y) / (a.y - b.y) + b.x)
+            inside = !inside;
     }
     return inside ? -best : best;
 }
@@ -72,44 +77,51 @@ float SdfPolygon(glm::vec2 p, std::span<const glm::vec2> points) {
 void FillSdf(BitmapView& view, const Sdf& sdf, const Color& color) {
     for (int y = 0; y < view.Height(); ++y) {
         for (int x = 0; x < view.Width(); ++x) {
-            const float coverage = std::clamp(0.5f - sdf({static_cast<float>(x) + 0.5f, static_cast<float>(y) + 0.5f}),
-                                              0.0f, 1.0f);
+            const float coverage = std::clamp(
+                0.5f - sdf({static_cast<float>(x) + 0.5f, static_cast<float>(y) + 0.5f}), 0.0f, 1.0f);
             if (coverage > 0.0f) view.Blend(x, y, color, coverage);
         }
     }
 }
 
 void FillCircle(BitmapView& view, glm::vec2 center, float radius, const Color& color) {
-    FillSdf(view, [=](glm::vec2 p) { return SdfCircle(p, center, radius); }, color);
+    FillSdf(
+        view, [=](glm::vec2 p) { return SdfCircle(p, center, radius); }, color);
 }
 
 void StrokeCircle(BitmapView& view, glm::vec2 center, float radius, float width, const Color& color) {
-    FillSdf(view, [=](glm::vec2 p) { return std::abs(SdfCircle(p, center, radius)) - width * 0.5f; }, color);
+    FillSdf(
+        view, [=](glm::vec2 p) { return std::abs(SdfCircle(p, center, radius)) - width * 0.5f; }, color);
 }
 
 void FillRoundedRect(BitmapView& view, glm::vec2 min, glm::vec2 max, float radius, const Color& color) {
     const glm::vec2 center = (min + max) * 0.5f;
     const glm::vec2 half = (max - min) * 0.5f;
-    FillSdf(view, [=](glm::vec2 p) { return SdfRoundedBox(p, center, half, radius); }, color);
+    FillSdf(
+        view, [=](glm::vec2 p) { return SdfRoundedBox(p, center, half, radius); }, color);
 }
 
 void FillPolygon(BitmapView& view, std::span<const glm::vec2> points, const Color& color) {
-    FillSdf(view, [points](glm::vec2 p) { return SdfPolygon(p, points); }, color);
+    FillSdf(
+        view, [points](glm::vec2 p) { return SdfPolygon(p, points); }, color);
 }
 
 void StrokeLine(BitmapView& view, glm::vec2 a, glm::vec2 b, float width, const Color& color) {
-    FillSdf(view, [=](glm::vec2 p) { return SdfCapsule(p, a, b, width * 0.5f); }, color);
+    FillSdf(
+        view, [=](glm::vec2 p) { return SdfCapsule(p, a, b, width * 0.5f); }, color);
 }
 
-void FillStar(BitmapView& view, glm::vec2 center, float outerRadius, float innerRadius, int points, const Color& color) {
+void FillStar(BitmapView& view, glm::vec2 center, float outerRadius, float innerRadius, int points,
+              const Color& color) {
     const std::vector<glm::vec2> star = StarPoints(center, outerRadius, innerRadius, points);
     FillPolygon(view, star, color);
 }
 
-void StrokeStar(BitmapView& view, glm::vec2 center, float outerRadius, float innerRadius, int points, float width,
-                const Color& color) {
+void StrokeStar(BitmapView& view, glm::vec2 center, float outerRadius, float innerRadius, int points,
+                float width, const Color& color) {
     const std::vector<glm::vec2> star = StarPoints(center, outerRadius, innerRadius, points);
-    FillSdf(view, [&star, width](glm::vec2 p) { return std::abs(SdfPolygon(p, star)) - width * 0.5f; }, color);
+    FillSdf(
+        view, [&star, width](glm::vec2 p) { return std::abs(SdfPolygon(p, star)) - width * 0.5f; }, color);
 }
 
 }  // namespace engine::ui

@@ -12,8 +12,12 @@ namespace engine::ui {
 
 namespace {
 
-bool Vertical(SliderDirection d) { return d == SliderDirection::BottomToTop || d == SliderDirection::TopToBottom; }
-bool Reversed(SliderDirection d) { return d == SliderDirection::RightToLeft || d == SliderDirection::TopToBottom; }
+bool Vertical(SliderDirection d) {
+    return d == SliderDirection::BottomToTop || d == SliderDirection::TopToBottom;
+}
+bool Reversed(SliderDirection d) {
+    return d == SliderDirection::RightToLeft || d == SliderDirection::TopToBottom;
+}
 
 // The rectangle a part of the slider moves in: the part's parent.
 RectTransform* AreaOf(const RectTransform* part) {
@@ -93,7 +97,11 @@ void Slider::SetFromPointer(glm::vec2 screenPoint) {
     SetNormalizedValue(t);
 }
 
-void Slider::OnPointerDown(const PointerEventData& data) { SetFromPointer(data.position); }
-void Slider::OnDrag(const PointerEventData& data) { SetFromPointer(data.position); }
+void Slider::OnPointerDown(const PointerEventData& data) {
+    SetFromPointer(data.position);
+}
+void Slider::OnDrag(const PointerEventData& data) {
+    SetFromPointer(data.position);
+}
 
 }  // namespace engine::ui

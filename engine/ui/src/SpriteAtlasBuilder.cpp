@@ -10,7 +10,8 @@ namespace engine::ui {
 
 void SpriteAtlasBuilder::Add(std::string name, int width, int height, Painter paint, glm::vec4 border) {
     if (width < 1 || height < 1 || width > 2048 || height > 2048) {
-        log::Error("SpriteAtlasBuilder", "Add", "{}: size {}x{} is outside 1..2048; skipped", name, width, height);
+        log::Error("SpriteAtlasBuilder", "Add", "{}: size {}x{} is outside 1..2048; skipped", name, width,
+                   height);
         return;
     }
     for (const Entry& e : entries_) {
@@ -29,8 +30,9 @@ SpriteAtlas SpriteAtlasBuilder::Build(int atlasWidth, int padding) const {
 
     std::vector<std::size_t> order(entries_.size());
     std::iota(order.begin(), order.end(), std::size_t{0});
-    std::stable_sort(order.begin(), order.end(),
-                     [this](std::size_t a, std::size_t b) { return entries_[a].height > entries_[b].height; });
+    std::stable_sort(order.begin(), order.end(), [this](std::size_t a, std::size_t b) {
+        return entries_[a].height > entries_[b].height;
+    });
 
     // Rows left to right; a row is as tall as its first (tallest) sprite.
     struct Place {
@@ -64,8 +66,8 @@ SpriteAtlas SpriteAtlasBuilder::Build(int atlasWidth, int padding) const {
         Sprite sprite;
         sprite.name = e.name;
         sprite.texture = atlas.texture;
-        sprite.uv = {static_cast<float>(p.x) / w, static_cast<float>(p.y) / h, static_cast<float>(p.x + e.width) / w,
-                     static_cast<float>(p.y + e.height) / h};
+        sprite.uv = {static_cast<float>(p.x) / w, static_cast<float>(p.y) / h,
+                     static_cast<float>(p.x + e.width) / w, static_cast<float>(p.y + e.height) / h};
         sprite.size = {static_cast<float>(e.width), static_cast<float>(e.height)};
         sprite.border = e.border;
         atlas.sprites.push_back(std::move(sprite));

@@ -10,11 +10,15 @@
 
 namespace engine::ui {
 
-void Text::SetSpriteLibrary(std::shared_ptr<const SpriteLibrary> library) { spriteLibrary_ = std::move(library); }
+void Text::SetSpriteLibrary(std::shared_ptr<const SpriteLibrary> library) {
+    spriteLibrary_ = std::move(library);
+}
 
 void Text::PopulateMesh(MeshWriter& writer) {
     if (!(fontSize_ > 0.0f)) {
-        if (!warnedSize_) log::Error("Text", "PopulateMesh", "{}: _fontSize {} must be > 0", GetGameObject().Name(), fontSize_);
+        if (!warnedSize_)
+            log::Error("Text", "PopulateMesh", "{}: _fontSize {} must be > 0", GetGameObject().Name(),
+                       fontSize_);
         warnedSize_ = true;
         return;
     }

@@ -15,7 +15,7 @@ bool IsSpace(const TextElement& e) {
 }
 
 class Measure {
-public:
+  public:
     Measure(Font& font, const TextLayoutSettings& s)
         : font_(font), pixelSize_(std::clamp(s.pixelSize, Font::kMinPixelSize, Font::kMaxPixelSize)) {
         k_ = s.fontSize / static_cast<float>(pixelSize_);
@@ -47,7 +47,9 @@ public:
     float lineHeight_ = 0.0f;
 };
 
-char32_t PreviousOf(const TextElement& e) { return e.kind == TextElement::Kind::Glyph ? e.codepoint : 0; }
+char32_t PreviousOf(const TextElement& e) {
+    return e.kind == TextElement::Kind::Glyph ? e.codepoint : 0;
+}
 
 // Splits the elements into lines, stored as (start, end) pairs.
 void BreakLines(std::span<const TextElement> elements, Measure& measure, const TextLayoutSettings& s,
@@ -159,10 +161,12 @@ void LayoutText(std::span<const TextElement> elements, Font& font, const TextLay
             if (glyph.page >= 0) {
                 const float k = measure.k_;
                 const glm::vec2 size = glm::vec2(glyph.size) * k;
-                quad.local = {{pen + glyph.offset.x * k, baseline - (glyph.offset.y + static_cast<float>(glyph.size.y)) * k},
+                quad.local = {{pen + glyph.offset.x * k,
+                               baseline - (glyph.offset.y + static_cast<float>(glyph.size.y)) * k},
                               size};
                 const float page = static_cast<float>(Font::kPageSize);
-                quad.uv = {static_cast<float>(glyph.atlasPosition.x) / page, static_cast<float>(glyph.atlasPosition.y) / page,
+                quad.uv = {static_cast<float>(glyph.atlasPosition.x) / page,
+                           static_cast<float>(glyph.atlasPosition.y) / page,
                            static_cast<float>(glyph.atlasPosition.x + glyph.size.x) / page,
                            static_cast<float>(glyph.atlasPosition.y + glyph.size.y) / page};
                 quad.texture = TextureIndex(out, font.Page(static_cast<std::size_t>(glyph.page)));

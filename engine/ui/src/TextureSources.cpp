@@ -16,7 +16,8 @@ std::shared_ptr<TextureSource> MakeTexture(int width, int height, bool linearFil
     texture->version = 1;
     texture->width = std::clamp(width, 1, 8192);
     texture->height = std::clamp(height, 1, 8192);
-    texture->rgba.assign(static_cast<std::size_t>(texture->width) * static_cast<std::size_t>(texture->height) * 4u, 0);
+    texture->rgba.assign(
+        static_cast<std::size_t>(texture->width) * static_cast<std::size_t>(texture->height) * 4u, 0);
     texture->linearFilter = linearFilter;
     return texture;
 }

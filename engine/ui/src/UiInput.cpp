@@ -24,7 +24,8 @@ GameObject* FindHandlerObject(GameObject* start) {
     for (Transform* t = &start->GetTransform(); t != nullptr; t = t->Parent()) {
         GameObject& object = t->GetGameObject();
         for (const auto& component : object.Components()) {
-            if (!component->IsActiveAndEnabled() || dynamic_cast<Handler*>(component.get()) == nullptr) continue;
+            if (!component->IsActiveAndEnabled() || dynamic_cast<Handler*>(component.get()) == nullptr)
+                continue;
             return IsInteractableInHierarchy(object) ? &object : nullptr;
         }
     }
@@ -38,13 +39,16 @@ void DeliverTo(const Handle<GameObject>& target, Deliver&& deliver) {
     if (object == nullptr) return;
     for (std::size_t i = 0; i < object->Components().size(); ++i) {
         Component* component = object->Components()[i].get();
-        if (auto* handler = dynamic_cast<Handler*>(component); handler != nullptr && component->IsActiveAndEnabled())
+        if (auto* handler = dynamic_cast<Handler*>(component);
+            handler != nullptr && component->IsActiveAndEnabled())
             deliver(*handler);
         if (target.Get() == nullptr) return;  // destroyed by a handler
     }
 }
 
-GameObject* ObjectOf(Graphic* graphic) { return graphic != nullptr ? &graphic->GetGameObject() : nullptr; }
+GameObject* ObjectOf(Graphic* graphic) {
+    return graphic != nullptr ? &graphic->GetGameObject() : nullptr;
+}
 
 }  // namespace
 
@@ -53,22 +57,40 @@ UiInput::UiInput(UiSystem& system) : system_(system) {
     processing_.reserve(64);
 }
 
-void UiInput::PointerDown(int pointerId, glm::vec2 position) { queue_.push_back({Kind::Down, pointerId, position}); }
-void UiInput::PointerMove(int pointerId, glm::vec2 position) { queue_.push_back({Kind::Move, pointerId, position}); }
-void UiInput::PointerUp(int pointerId, glm::vec2 position) { queue_.push_back({Kind::Up, pointerId, position}); }
-void UiInput::PointerCancel(int pointerId) { queue_.push_back({Kind::Cancel, pointerId, {}}); }
+void UiInput::PointerDown(int pointerId, glm::vec2 position) {
+    queue_.push_back({Kind::Down, pointerId, position});
+}
+void UiInput::PointerMove(int pointerId, glm::vec2 position) {
+    queue_.push_back({Kind::Move, pointerId, position});
+}
+void UiInput::PointerUp(int pointerId, glm::vec2 position) {
+    queue_.push_back({Kind::Up, pointerId, position});
+}
+void UiInput::PointerCancel(int pointerId) {
+    queue_.push_back({Kind::Cancel, pointerId, {}});
+}
 
-void UiInput::SetDragThreshold(float pixels) { dragThreshold_ = std::max(pixels, 0.0f); }
-void UiInput::SetDpiScale(float scale) { dpiScale_ = scale > 0.0f ? scale : 1.0f; }
+void UiInput::SetDragThreshold(float pixels) {
+    dragThreshold_ = std::max(pixels, 0.0f);
+}
+void UiInput::SetDpiScale(float scale) {
+    dpiScale_ = scale > 0.0f ? scale : 1.0f;
+}
 
 void UiInput::ProcessQueued() {
     // Handlers may feed more input; it waits for the next round.
     processing_.swap(queue_);
     for (const Queued& q : processing_) {
         switch (q.kind) {
-            case Kind::Down: HandleDown(q.pointerId, q.position); break;
-            case Kind::Move: HandleMove(q.pointerId, q.position); break;
-            case Kind::Up: HandleUp(q.pointerId, q.position, false); break;
+            case Kind::Down:
+                HandleDown(q.pointerId, q.position);
+                break;
+            case Kind::Move:
+                HandleMove(q.pointerId, q.position);
+                break;
+            case Kind::Up:
+                HandleUp(q.pointerId, q.position, false);
+                break;
             case Kind::Cancel:
                 if (const Pointer* p = Find(q.pointerId)) HandleUp(q.pointerId, p->position, true);
                 break;
@@ -106,7 +128,8 @@ UiInput::Pointer* UiInput::Acquire(int pointerId) {
         slot->id = pointerId;
         return slot;
     }
-    log::Warning("UiInput", "Acquire", "more than {} pointers at once; pointer {} ignored", kMaxPointers, pointerId);
+    log::Warning("UiInput", "Acquire", "more than {} pointers at once; pointer {} ignored", kMaxPointers,
+                 pointerId);
     return nullptr;
 }
 
@@ -189,7 +212,8 @@ void UiInput::HandleUp(int pointerId, glm::vec2 position, bool cancelled) {
     DeliverTo<PointerUpHandler>(released.upTarget, [&](PointerUpHandler& h) { h.OnPointerUp(data); });
     if (!cancelled && released.eligibleForClick && released.clickTarget.Get() != nullptr &&
         FindHandlerObject<PointerClickHandler>(current) == released.clickTarget.Get())
-        DeliverTo<PointerClickHandler>(released.clickTarget, [&](PointerClickHandler& h) { h.OnPointerClick(data); });
+        DeliverTo<PointerClickHandler>(released.clickTarget,
+                                       [&](PointerClickHandler& h) { h.OnPointerClick(data); });
     if (released.dragging)
         DeliverTo<EndDragHandler>(released.dragTarget, [&](EndDragHandler& h) { h.OnEndDrag(data); });
 }
@@ -209,6 +233,8 @@ bool UiInput::IsDragging(int pointerId) const {
     return p != nullptr && p->dragging;
 }
 
-bool UiInput::IsScreenPointOverUi(glm::vec2 position) const { return system_.Raycast(position) != nullptr; }
+bool UiInput::IsScreenPointOverUi(glm::vec2 position) const {
+    return system_.Raycast(position) != nullptr;
+}
 
 }  // namespace engine::ui

@@ -1,5 +1,6 @@
 #include "engine/ui/UiSystem.hpp"
 
+#include "CanvasBuilder.hpp"
 #include "engine/core/GameObject.hpp"
 #include "engine/core/Transform.hpp"
 #include "engine/core/World.hpp"
@@ -8,7 +9,6 @@
 #include "engine/ui/Graphic.hpp"
 #include "engine/ui/RaycastFilter.hpp"
 #include "engine/ui/RectTransform.hpp"
-#include "CanvasBuilder.hpp"
 
 #include <algorithm>
 
@@ -39,15 +39,16 @@ UiSystem::~UiSystem() = default;
 
 void UiSystem::SetScreenSize(glm::ivec2 pixels) {
     if (pixels.x < 1 || pixels.y < 1) {
-        log::Warning("UiSystem", "SetScreenSize", "{}x{} is not a screen; kept {}x{}", pixels.x, pixels.y, screenSize_.x,
-                     screenSize_.y);
+        log::Warning("UiSystem", "SetScreenSize", "{}x{} is not a screen; kept {}x{}", pixels.x, pixels.y,
+                     screenSize_.x, screenSize_.y);
         return;
     }
     screenSize_ = pixels;
 }
 
 void UiSystem::RegisterCanvas(Canvas& canvas) {
-    if (std::find(canvases_.begin(), canvases_.end(), &canvas) == canvases_.end()) canvases_.push_back(&canvas);
+    if (std::find(canvases_.begin(), canvases_.end(), &canvas) == canvases_.end())
+        canvases_.push_back(&canvas);
 }
 
 void UiSystem::UnregisterCanvas(Canvas& canvas) {
@@ -103,7 +104,8 @@ bool UiSystem::HitTest(const Hit& hit, glm::vec2 screenPoint) const {
     if (rect == nullptr) return false;
     for (const auto& component : graphic->GetGameObject().Components()) {
         const auto* filter = dynamic_cast<const RaycastFilter*>(component.get());
-        if (filter != nullptr && component->IsActiveAndEnabled() && !filter->IsRaycastLocationValid(screenPoint, *rect))
+        if (filter != nullptr && component->IsActiveAndEnabled() &&
+            !filter->IsRaycastLocationValid(screenPoint, *rect))
             return false;
     }
     return true;

@@ -18,26 +18,46 @@ struct LayoutCase {
     const char* name;
     int parent;  // index of an earlier case, or -1 for the canvas
     Layout layout;
-    Rect phone;   // expected screen rectangles [pixels, y down]
+    Rect phone;  // expected screen rectangles [pixels, y down]
     Rect tablet;
 };
 
-Rect Scaled(float x, float y, float w, float h) { return {{x * kTabletScale, y * kTabletScale}, {w * kTabletScale, h * kTabletScale}}; }
+Rect Scaled(float x, float y, float w, float h) {
+    return {{x * kTabletScale, y * kTabletScale}, {w * kTabletScale, h * kTabletScale}};
+}
 
 const std::vector<LayoutCase>& Cases() {
     static const std::vector<LayoutCase> cases{
-        {"stretch fills the canvas", -1, {{0, 0}, {1, 1}, {0.5f, 0.5f}, {0, 0}, {0, 0}}, {{0, 0}, {1080, 1920}},
+        {"stretch fills the canvas",
+         -1,
+         {{0, 0}, {1, 1}, {0.5f, 0.5f}, {0, 0}, {0, 0}},
+         {{0, 0}, {1080, 1920}},
          {{0, 0}, {1536, 2048}}},
-        {"bar at the top centre", -1, {{0.5f, 1}, {0.5f, 1}, {0.5f, 1}, {0, -50}, {400, 100}}, {{340, 50}, {400, 100}},
+        {"bar at the top centre",
+         -1,
+         {{0.5f, 1}, {0.5f, 1}, {0.5f, 1}, {0, -50}, {400, 100}},
+         {{340, 50}, {400, 100}},
          Scaled(520, 50, 400, 100)},
-        {"button in the lower-right corner", -1, {{1, 0}, {1, 0}, {1, 0}, {-20, 30}, {200, 100}},
-         {{860, 1790}, {200, 100}}, Scaled(1220, 1920 - 130, 200, 100)},
-        {"row stretched with margins", -1, {{0, 0.5f}, {1, 0.5f}, {0.5f, 0.5f}, {0, 100}, {-100, 80}},
-         {{50, 820}, {980, 80}}, Scaled(50, 1920 - 1100, 1340, 80)},
-        {"panel from the lower-left", -1, {{0, 0}, {0, 0}, {0, 0}, {100, 200}, {300, 200}}, {{100, 1520}, {300, 200}},
+        {"button in the lower-right corner",
+         -1,
+         {{1, 0}, {1, 0}, {1, 0}, {-20, 30}, {200, 100}},
+         {{860, 1790}, {200, 100}},
+         Scaled(1220, 1920 - 130, 200, 100)},
+        {"row stretched with margins",
+         -1,
+         {{0, 0.5f}, {1, 0.5f}, {0.5f, 0.5f}, {0, 100}, {-100, 80}},
+         {{50, 820}, {980, 80}},
+         Scaled(50, 1920 - 1100, 1340, 80)},
+        {"panel from the lower-left",
+         -1,
+         {{0, 0}, {0, 0}, {0, 0}, {100, 200}, {300, 200}},
+         {{100, 1520}, {300, 200}},
          Scaled(100, 1920 - 400, 300, 200)},
-        {"right half of the panel, inset", 4, {{0.5f, 0}, {1, 1}, {0.5f, 0.5f}, {0, 0}, {-20, -20}},
-         {{260, 1530}, {130, 180}}, Scaled(260, 1920 - 390, 130, 180)},
+        {"right half of the panel, inset",
+         4,
+         {{0.5f, 0}, {1, 1}, {0.5f, 0.5f}, {0, 0}, {-20, -20}},
+         {{260, 1530}, {130, 180}},
+         Scaled(260, 1920 - 390, 130, 180)},
     };
     return cases;
 }
@@ -48,7 +68,8 @@ TEST_F(LayoutTest, AnchoredRectanglesFollowTheScreenWithTheExpandScaler) {
     Canvas& canvas = MakeCanvas();
     std::vector<RectTransform*> rects;
     for (const LayoutCase& c : Cases()) {
-        Transform& parent = c.parent < 0 ? canvas.GetTransform() : rects.at(static_cast<std::size_t>(c.parent))->GetTransform();
+        Transform& parent = c.parent < 0 ? canvas.GetTransform()
+                                         : rects.at(static_cast<std::size_t>(c.parent))->GetTransform();
         rects.push_back(&MakeRect(c.name, parent, c.layout));
     }
 
@@ -103,7 +124,8 @@ TEST_F(LayoutTest, BadScalerSettingsAreLoggedAndScaleOne) {
 
 TEST_F(LayoutTest, MovingTheTransformMovesTheAnchoredPosition) {
     Canvas& canvas = MakeCanvas();
-    RectTransform& rect = MakeRect("icon", canvas.GetTransform(), {{0, 0}, {0, 0}, {0.5f, 0.5f}, {100, 100}, {50, 50}});
+    RectTransform& rect =
+        MakeRect("icon", canvas.GetTransform(), {{0, 0}, {0, 0}, {0.5f, 0.5f}, {100, 100}, {50, 50}});
     Frame();
     // Canvas root's origin is the screen centre; (0, 0) local is at (540, 960) pixels.
     EXPECT_FLOAT_EQ(rect.GetTransform().LocalPosition().x, 100.0f - 540.0f);
@@ -123,7 +145,8 @@ TEST_F(LayoutTest, MovingTheTransformMovesTheAnchoredPosition) {
 
 TEST_F(LayoutTest, TransformScaleAndRotationApplyAroundThePivot) {
     Canvas& canvas = MakeCanvas();
-    RectTransform& rect = MakeRect("star", canvas.GetTransform(), {{0.5f, 0.5f}, {0.5f, 0.5f}, {0, 0}, {0, 0}, {100, 50}});
+    RectTransform& rect =
+        MakeRect("star", canvas.GetTransform(), {{0.5f, 0.5f}, {0.5f, 0.5f}, {0, 0}, {0, 0}, {100, 50}});
     rect.SetLocalScale({2, 2, 1});
     Frame();
     ExpectRectNear(rect.ScreenRect(), {{540, 860}, {200, 100}});
@@ -137,12 +160,14 @@ TEST_F(LayoutTest, TransformScaleAndRotationApplyAroundThePivot) {
 
 TEST_F(LayoutTest, LayoutGroupLinesChildrenUp) {
     Canvas& canvas = MakeCanvas();
-    RectTransform& row = MakeRect("row", canvas.GetTransform(), {{0.5f, 0.5f}, {0.5f, 0.5f}, {0.5f, 0.5f}, {0, 0}, {500, 200}});
+    RectTransform& row = MakeRect("row", canvas.GetTransform(),
+                                  {{0.5f, 0.5f}, {0.5f, 0.5f}, {0.5f, 0.5f}, {0, 0}, {500, 200}});
     LayoutGroup& group = row.GetGameObject().AddComponent<LayoutGroup>();
     group.SetSpacing(20);
     group.SetPadding({10, 10, 0, 0});
     group.SetChildAlignment(Alignment::MiddleLeft);
-    RectTransform& a = MakeRect("a", row.GetTransform(), {{0, 0}, {1, 1}, {0.5f, 0.5f}, {999, 999}, {100, 80}});
+    RectTransform& a =
+        MakeRect("a", row.GetTransform(), {{0, 0}, {1, 1}, {0.5f, 0.5f}, {999, 999}, {100, 80}});
     RectTransform& hidden = MakeRect("hidden", row.GetTransform(), {{}, {}, {0.5f, 0.5f}, {}, {100, 80}});
     RectTransform& b = MakeRect("b", row.GetTransform(), {{}, {}, {0, 1}, {}, {60, 120}});
     hidden.GetGameObject().SetActive(false);

@@ -28,7 +28,7 @@ struct Layout {
 };
 
 class UiFixture : public ::testing::Test {
-protected:
+  protected:
     World world;
     UiSystem& ui = world.AddSystem<UiSystem>();
 

@@ -9,7 +9,7 @@
 namespace engine::ui {
 
 class BitmapView {
-public:
+  public:
     /// `rgba` is the whole bitmap, `stride` its width in pixels; the window starts at (x0, y0).
     BitmapView(std::uint8_t* rgba, int stride, int x0, int y0, int width, int height)
         : rgba_(rgba), stride_(stride), x0_(x0), y0_(y0), width_(width), height_(height) {}
@@ -23,7 +23,7 @@ public:
     /// The pixel as 0..1 values; transparent black outside the window.
     Color Pixel(int x, int y) const;
 
-private:
+  private:
     std::uint8_t* rgba_;
     int stride_;
     int x0_, y0_, width_, height_;

@@ -22,8 +22,11 @@ namespace engine::ui {
 
 enum class Transition { None, ColorTint };
 
-class Button final : public UiBehaviour, public PointerDownHandler, public PointerUpHandler, public PointerClickHandler {
-public:
+class Button final : public UiBehaviour,
+                     public PointerDownHandler,
+                     public PointerUpHandler,
+                     public PointerClickHandler {
+  public:
     static constexpr auto Fields() {
         return std::make_tuple(engine::Field("_interactable", &Button::interactable_),
                                engine::Field("_transition", &Button::transition_),
@@ -50,11 +53,11 @@ public:
     void OnPointerUp(const PointerEventData& data) override;
     void OnPointerClick(const PointerEventData& data) override;
 
-protected:
+  protected:
     void OnDisable() override;
     void OnCanvasLayout(RectTransform& rect) override;
 
-private:
+  private:
     Graphic* Target() const;
     void ApplyTint();
 

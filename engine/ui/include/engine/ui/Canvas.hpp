@@ -27,7 +27,7 @@ namespace engine::ui {
 enum class RenderMode { ScreenSpaceOverlay, ScreenSpaceCamera };
 
 class Canvas final : public UiBehaviour {
-public:
+  public:
     static constexpr auto Fields() {
         return std::make_tuple(engine::Field("_renderMode", &Canvas::renderMode_),
                                engine::Field("_sortOrder", &Canvas::sortOrder_));
@@ -61,11 +61,11 @@ public:
     /// The screen point [pixels] of a world position, dropping its depth against the canvas plane.
     glm::vec2 WorldToScreenPoint(const glm::vec3& world) const;
 
-protected:
+  protected:
     void OnEnable() override;
     void OnDisable() override;
 
-private:
+  private:
     friend class CanvasBuilder;
 
     RenderMode renderMode_ = RenderMode::ScreenSpaceOverlay;

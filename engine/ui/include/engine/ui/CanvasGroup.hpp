@@ -16,7 +16,7 @@ class GameObject;
 namespace engine::ui {
 
 class CanvasGroup final : public UiBehaviour {
-public:
+  public:
     static constexpr auto Fields() {
         return std::make_tuple(engine::Field("_alpha", &CanvasGroup::alpha_),
                                engine::Field("_interactable", &CanvasGroup::interactable_),
@@ -34,7 +34,7 @@ public:
     bool IgnoreParentGroups() const { return ignoreParentGroups_; }
     void SetIgnoreParentGroups(bool value) { ignoreParentGroups_ = value; }
 
-private:
+  private:
     float alpha_ = 1.0f;
     bool interactable_ = true;
     bool blocksRaycasts_ = true;

@@ -21,7 +21,7 @@ enum class ScaleMode { ConstantPixelSize, ScaleWithScreenSize };
 enum class ScreenMatchMode { MatchWidthOrHeight, Expand, Shrink };
 
 class CanvasScaler final : public Component {
-public:
+  public:
     static constexpr auto Fields() {
         return std::make_tuple(engine::Field("_uiScaleMode", &CanvasScaler::scaleMode_),
                                engine::Field("_referenceResolution", &CanvasScaler::referenceResolution_),
@@ -46,10 +46,10 @@ public:
     /// axis, a factor <= 0) are logged once and answered with 1.
     float ScaleFactorFor(glm::vec2 screenSize) const;
 
-protected:
+  protected:
     bool TakesFrameCalls() const override { return false; }
 
-private:
+  private:
     ScaleMode scaleMode_ = ScaleMode::ScaleWithScreenSize;
     glm::vec2 referenceResolution_{1080.0f, 1920.0f};
     ScreenMatchMode matchMode_ = ScreenMatchMode::Expand;

@@ -23,15 +23,15 @@ struct FontMetrics {
 };
 
 struct Glyph {
-    int page = -1;              ///< -1 for glyphs without pixels (spaces)
+    int page = -1;                ///< -1 for glyphs without pixels (spaces)
     glm::ivec2 atlasPosition{0};  ///< top-left pixel in the page
-    glm::ivec2 size{0};         ///< [pixels]
-    glm::vec2 offset{0.0f};     ///< top-left corner relative to the pen on the baseline [pixels, y down]
-    float advance = 0.0f;       ///< [pixels]
+    glm::ivec2 size{0};           ///< [pixels]
+    glm::vec2 offset{0.0f};       ///< top-left corner relative to the pen on the baseline [pixels, y down]
+    float advance = 0.0f;         ///< [pixels]
 };
 
 class Font {
-public:
+  public:
     static constexpr int kPageSize = 1024;
     /// Pixel sizes are clamped to this range.
     static constexpr int kMinPixelSize = 1;
@@ -55,7 +55,7 @@ public:
     std::size_t PageCount() const { return pages_.size(); }
     const std::shared_ptr<TextureSource>& Page(std::size_t index) const { return pages_.at(index); }
 
-private:
+  private:
     struct Face;
     Font(std::unique_ptr<Face> face, std::string name);
     Glyph Rasterise(char32_t codepoint, int pixelSize);

@@ -15,7 +15,7 @@
 namespace engine::ui {
 
 class FontLibrary {
-public:
+  public:
     static constexpr const char* kDefaultFontFile = "/usr/share/fonts/truetype/dejavu/DejaVuSans.ttf";
 
     /// Relative font paths resolve against this folder (default: $PILFERO_ASSETS, else "assets").
@@ -33,7 +33,7 @@ public:
     Font* Get(std::string_view name);
     Font* Default();
 
-private:
+  private:
     std::filesystem::path Resolve(const std::filesystem::path& file) const;
 
     std::filesystem::path assetRoot_ = DefaultAssetRoot();

@@ -21,7 +21,9 @@ struct Rect {
     }
     glm::vec2 Max() const { return min + size; }
     glm::vec2 Center() const { return min + size * 0.5f; }
-    bool Contains(glm::vec2 p) const { return p.x >= min.x && p.y >= min.y && p.x < min.x + size.x && p.y < min.y + size.y; }
+    bool Contains(glm::vec2 p) const {
+        return p.x >= min.x && p.y >= min.y && p.x < min.x + size.x && p.y < min.y + size.y;
+    }
     /// The overlap of two rectangles; zero-sized where they do not meet.
     static Rect Intersect(const Rect& a, const Rect& b) {
         const glm::vec2 lo = glm::max(a.min, b.min);
@@ -64,7 +66,11 @@ struct Affine2 {
 };
 
 /// Clip rectangles travel as (x, y, width, height) in screen pixels, as in the draw list.
-inline glm::vec4 ToClip(const Rect& r) { return {r.min.x, r.min.y, r.size.x, r.size.y}; }
-inline Rect FromClip(const glm::vec4& c) { return {{c.x, c.y}, {c.z, c.w}}; }
+inline glm::vec4 ToClip(const Rect& r) {
+    return {r.min.x, r.min.y, r.size.x, r.size.y};
+}
+inline Rect FromClip(const glm::vec4& c) {
+    return {{c.x, c.y}, {c.z, c.w}};
+}
 
 }  // namespace engine::ui

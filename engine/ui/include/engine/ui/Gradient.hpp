@@ -19,11 +19,12 @@ namespace engine::ui {
 enum class GradientDirection { Vertical, Horizontal, Corners };
 
 class Gradient final : public MeshEffect {
-public:
+  public:
     static constexpr auto Fields() {
-        return std::make_tuple(engine::Field("_direction", &Gradient::direction_),
-                               engine::Field("_color1", &Gradient::color1_), engine::Field("_color2", &Gradient::color2_),
-                               engine::Field("_color3", &Gradient::color3_), engine::Field("_color4", &Gradient::color4_));
+        return std::make_tuple(
+            engine::Field("_direction", &Gradient::direction_), engine::Field("_color1", &Gradient::color1_),
+            engine::Field("_color2", &Gradient::color2_), engine::Field("_color3", &Gradient::color3_),
+            engine::Field("_color4", &Gradient::color4_));
     }
 
     GradientDirection Direction() const { return direction_; }
@@ -35,7 +36,7 @@ public:
 
     void ModifyColor(glm::vec2 normalized, glm::vec4& color) const override;
 
-private:
+  private:
     GradientDirection direction_ = GradientDirection::Vertical;
     Color color1_;
     Color color2_;

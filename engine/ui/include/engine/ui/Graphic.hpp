@@ -16,7 +16,7 @@ namespace engine::ui {
 class MeshWriter;
 
 class Graphic : public UiBehaviour {
-public:
+  public:
     static constexpr auto Fields() {
         return std::make_tuple(engine::Field("_color", &Graphic::color_),
                                engine::Field("_raycastTarget", &Graphic::raycastTarget_));
@@ -38,7 +38,7 @@ public:
     /// Writes the graphic's triangles for this frame.
     virtual void PopulateMesh(MeshWriter& writer) = 0;
 
-protected:
+  protected:
     Graphic() = default;
 
     Color color_;

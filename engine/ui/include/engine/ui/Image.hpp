@@ -25,7 +25,7 @@ enum class FillMethod { Horizontal, Vertical, Radial360 };
 enum class FillOrigin { Left, Right, Bottom, Top };
 
 class Image final : public Graphic {
-public:
+  public:
     static constexpr auto Fields() {
         return std::tuple_cat(Graphic::Fields(),
                               std::make_tuple(engine::Field("_sprite", &Image::spriteName_),
@@ -63,7 +63,7 @@ public:
 
     void PopulateMesh(MeshWriter& writer) override;
 
-private:
+  private:
     void Resolve(UiResources& resources);
 
     std::string spriteName_;

@@ -20,7 +20,7 @@ namespace engine::ui {
 enum class LayoutAxis { Horizontal, Vertical };
 
 class LayoutGroup final : public UiBehaviour {
-public:
+  public:
     static constexpr auto Fields() {
         return std::make_tuple(engine::Field("_axis", &LayoutGroup::axis_),
                                engine::Field("_padding", &LayoutGroup::padding_),
@@ -38,10 +38,10 @@ public:
     void SetChildAlignment(Alignment alignment) { childAlignment_ = alignment; }
     void SetReverseArrangement(bool reverse) { reverse_ = reverse; }
 
-protected:
+  protected:
     void OnCanvasLayout(RectTransform& rect) override;
 
-private:
+  private:
     LayoutAxis axis_ = LayoutAxis::Horizontal;
     glm::vec4 padding_{0.0f};
     float spacing_ = 0.0f;

@@ -10,12 +10,12 @@
 namespace engine::ui {
 
 class MeshEffect : public UiBehaviour {
-public:
+  public:
     /// `normalized` is the vertex position in the element's rectangle, (0, 0) lower-left to
     /// (1, 1) upper-right (outside for vertices beyond the rectangle).
     virtual void ModifyColor(glm::vec2 normalized, glm::vec4& color) const = 0;
 
-protected:
+  protected:
     MeshEffect() = default;
 };
 

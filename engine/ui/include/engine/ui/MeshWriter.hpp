@@ -21,8 +21,9 @@ class MeshEffect;
 class UiResources;
 
 class MeshWriter {
-public:
-    MeshWriter(DrawList& list, std::vector<std::shared_ptr<const TextureSource>>& keepAlive, UiResources& resources)
+  public:
+    MeshWriter(DrawList& list, std::vector<std::shared_ptr<const TextureSource>>& keepAlive,
+               UiResources& resources)
         : list_(list), keepAlive_(keepAlive), resources_(resources) {}
 
     /// Set up by the canvas pass before each graphic.
@@ -43,7 +44,7 @@ public:
     /// A rectangle; `uv` is u0, v0 (top), u1, v1 (bottom).
     void AddQuad(const Rect& local, const glm::vec4& uv, const glm::vec4& color);
 
-private:
+  private:
     DrawList& list_;
     std::vector<std::shared_ptr<const TextureSource>>& keepAlive_;
     UiResources& resources_;

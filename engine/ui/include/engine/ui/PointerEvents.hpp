@@ -1,7 +1,8 @@
 #pragma once
 /// Pointer events the UI input delivers to components. A component takes an event by deriving from
-/// its handler interface; an event goes to the nearest active and enabled handler on the hit
-/// graphic's object or its ancestors. Screen positions are pixels, origin top-left, y down.
+/// its handler interface; an event goes to the nearest object, the hit graphic's own or an
+/// ancestor, with an active and enabled handler for it, and to every such handler on that object.
+/// Screen positions are pixels, origin top-left, y down.
 
 #include <glm/vec2.hpp>
 
@@ -22,47 +23,49 @@ struct PointerEventData {
     GameObject* currentObject = nullptr;  ///< the graphic's object under the pointer now (may be nullptr)
 
     /// Position as fractions of the screen, (0, 0) lower-left to (1, 1) upper-right.
-    glm::vec2 ViewportPosition() const { return {position.x / screenSize.x, 1.0f - position.y / screenSize.y}; }
+    glm::vec2 ViewportPosition() const {
+        return {position.x / screenSize.x, 1.0f - position.y / screenSize.y};
+    }
     /// Delta in the same units (y up).
     glm::vec2 ViewportDelta() const { return {delta.x / screenSize.x, -delta.y / screenSize.y}; }
 };
 
 class PointerDownHandler {
-public:
+  public:
     virtual ~PointerDownHandler() = default;
     virtual void OnPointerDown(const PointerEventData& data) = 0;
 };
 
-/// Sent to the handler found when the pointer went down, wherever the pointer is released.
+/// Sent to the handler object found when the pointer went down, wherever the pointer is released.
 class PointerUpHandler {
-public:
+  public:
     virtual ~PointerUpHandler() = default;
     virtual void OnPointerUp(const PointerEventData& data) = 0;
 };
 
-/// Sent on release over the same click handler that was pressed, unless a drag began in between.
+/// Sent on release over the same click handler object that was pressed, unless a drag began in between.
 class PointerClickHandler {
-public:
+  public:
     virtual ~PointerClickHandler() = default;
     virtual void OnPointerClick(const PointerEventData& data) = 0;
 };
 
-/// Begin, drag and end go to the drag handler found when the pointer went down, once the pointer
-/// has moved the drag threshold away from where it went down.
+/// Begin, drag and end go to the object with the drag handler found when the pointer went down, once the
+/// pointer has moved the drag threshold away from where it went down.
 class BeginDragHandler {
-public:
+  public:
     virtual ~BeginDragHandler() = default;
     virtual void OnBeginDrag(const PointerEventData& data) = 0;
 };
 
 class DragHandler {
-public:
+  public:
     virtual ~DragHandler() = default;
     virtual void OnDrag(const PointerEventData& data) = 0;
 };
 
 class EndDragHandler {
-public:
+  public:
     virtual ~EndDragHandler() = default;
     virtual void OnEndDrag(const PointerEventData& data) = 0;
 };

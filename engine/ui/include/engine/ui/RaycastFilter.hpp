@@ -9,7 +9,7 @@ namespace engine::ui {
 class RectTransform;
 
 class RaycastFilter {
-public:
+  public:
     virtual ~RaycastFilter() = default;
     /// `screenPoint` in pixels (origin top-left, y down); `rect` is the hit element's rectangle,
     /// whose ScreenToLocalPoint gives the point relative to its pivot.

@@ -37,7 +37,7 @@ class RectMask;
 class UiBehaviour;
 
 class RectTransform final : public Component {
-public:
+  public:
     static constexpr auto Fields() {
         return std::make_tuple(engine::Field("_anchorMin", &RectTransform::anchorMin_),
                                engine::Field("_anchorMax", &RectTransform::anchorMax_),
@@ -101,12 +101,12 @@ public:
     const std::vector<MeshEffect*>& Effects() const { return effects_; }
     const std::vector<UiBehaviour*>& Behaviours() const { return behaviours_; }
 
-protected:
+  protected:
     void OnCreate() override;
     void OnDestroy() override;
     bool TakesFrameCalls() const override { return false; }
 
-private:
+  private:
     friend class UiBehaviour;
     friend class CanvasBuilder;
 

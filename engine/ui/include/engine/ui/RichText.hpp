@@ -27,8 +27,8 @@ struct TextElement {
     glm::vec4 color{1.0f};
 };
 
-void ParseRichText(std::string_view text, bool rich, const SpriteLibrary* primary, const SpriteLibrary* fallback,
-                   std::vector<TextElement>& out);
+void ParseRichText(std::string_view text, bool rich, const SpriteLibrary* primary,
+                   const SpriteLibrary* fallback, std::vector<TextElement>& out);
 
 /// "#RRGGBB", "#RRGGBBAA" or one of the names white, black, red, green, blue, yellow, orange, grey.
 std::optional<glm::vec4> ParseColorValue(std::string_view value);

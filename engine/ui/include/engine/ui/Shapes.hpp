@@ -33,9 +33,10 @@ void FillRoundedRect(BitmapView& view, glm::vec2 min, glm::vec2 max, float radiu
 void FillPolygon(BitmapView& view, std::span<const glm::vec2> points, const Color& color);
 void StrokeLine(BitmapView& view, glm::vec2 a, glm::vec2 b, float width, const Color& color);
 /// A star with `points` tips, the first pointing up.
-void FillStar(BitmapView& view, glm::vec2 center, float outerRadius, float innerRadius, int points, const Color& color);
+void FillStar(BitmapView& view, glm::vec2 center, float outerRadius, float innerRadius, int points,
+              const Color& color);
 /// The star's outline, `width` thick.
-void StrokeStar(BitmapView& view, glm::vec2 center, float outerRadius, float innerRadius, int points, float width,
-                const Color& color);
+void StrokeStar(BitmapView& view, glm::vec2 center, float outerRadius, float innerRadius, int points,
+                float width, const Color& color);
 
 }  // namespace engine::ui

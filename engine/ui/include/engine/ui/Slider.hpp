@@ -20,16 +20,15 @@ namespace engine::ui {
 enum class SliderDirection { LeftToRight, RightToLeft, BottomToTop, TopToBottom };
 
 class Slider final : public UiBehaviour, public PointerDownHandler, public DragHandler {
-public:
+  public:
     static constexpr auto Fields() {
-        return std::make_tuple(engine::Field("_interactable", &Slider::interactable_),
-                               engine::Field("_direction", &Slider::direction_),
-                               engine::Field("_minValue", &Slider::minValue_),
-                               engine::Field("_maxValue", &Slider::maxValue_),
-                               engine::Field("_wholeNumbers", &Slider::wholeNumbers_),
-                               engine::Field("_value", &Slider::value_),
-                               engine::Field("_fillRect", &Slider::fillRect_),
-                               engine::Field("_handleRect", &Slider::handleRect_));
+        return std::make_tuple(
+            engine::Field("_interactable", &Slider::interactable_),
+            engine::Field("_direction", &Slider::direction_), engine::Field("_minValue", &Slider::minValue_),
+            engine::Field("_maxValue", &Slider::maxValue_),
+            engine::Field("_wholeNumbers", &Slider::wholeNumbers_), engine::Field("_value", &Slider::value_),
+            engine::Field("_fillRect", &Slider::fillRect_),
+            engine::Field("_handleRect", &Slider::handleRect_));
     }
 
     /// Raised with the new value when SetValue (or a pointer) changes it.
@@ -62,11 +61,11 @@ public:
     void OnPointerDown(const PointerEventData& data) override;
     void OnDrag(const PointerEventData& data) override;
 
-protected:
+  protected:
     void OnUiCreate() override { UpdateVisuals(); }
     void OnCanvasLayout(RectTransform& rect) override;
 
-private:
+  private:
     float Constrain(float value) const;
     void SetFromPointer(glm::vec2 screenPoint);
 

@@ -17,10 +17,12 @@ struct Sprite {
     /// nullptr draws plain white.
     std::shared_ptr<const TextureSource> texture;
     glm::vec4 uv{0.0f, 0.0f, 1.0f, 1.0f};  ///< u0, v0 (top), u1, v1 (bottom)
-    glm::vec2 size{0.0f};                 ///< [pixels] native size, one canvas unit per pixel
-    glm::vec4 border{0.0f};               ///< [pixels] left, bottom, right, top; all 0 = not sliced
+    glm::vec2 size{0.0f};                  ///< [pixels] native size, one canvas unit per pixel
+    glm::vec4 border{0.0f};                ///< [pixels] left, bottom, right, top; all 0 = not sliced
 
-    bool HasBorder() const { return border.x > 0.0f || border.y > 0.0f || border.z > 0.0f || border.w > 0.0f; }
+    bool HasBorder() const {
+        return border.x > 0.0f || border.y > 0.0f || border.z > 0.0f || border.w > 0.0f;
+    }
 };
 
 }  // namespace engine::ui

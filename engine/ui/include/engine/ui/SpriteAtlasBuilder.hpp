@@ -18,7 +18,7 @@
 namespace engine::ui {
 
 class SpriteAtlasBuilder {
-public:
+  public:
     using Painter = std::function<void(BitmapView&)>;
 
     /// Queues a sprite of `width` x `height` pixels [1..2048]; a size outside or a repeated name is
@@ -30,7 +30,7 @@ public:
     /// needed, paints every sprite and returns the atlas.
     SpriteAtlas Build(int atlasWidth = 1024, int padding = 2) const;
 
-private:
+  private:
     struct Entry {
         std::string name;
         int width = 0;

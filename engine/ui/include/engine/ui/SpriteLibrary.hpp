@@ -13,7 +13,7 @@ namespace engine::ui {
 struct SpriteAtlas;
 
 class SpriteLibrary {
-public:
+  public:
     /// Adds or replaces the sprite of `sprite.name`. An empty name is refused and logged.
     void Add(Sprite sprite);
     /// Adds every sprite of an atlas.
@@ -22,7 +22,7 @@ public:
     const Sprite* Find(std::string_view name) const;
     std::size_t Count() const { return sprites_.size(); }
 
-private:
+  private:
     std::map<std::string, Sprite, std::less<>> sprites_;
 };
 

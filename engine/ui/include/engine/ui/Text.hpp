@@ -24,16 +24,15 @@ class Font;
 class SpriteLibrary;
 
 class Text final : public Graphic {
-public:
+  public:
     static constexpr auto Fields() {
-        return std::tuple_cat(Graphic::Fields(),
-                              std::make_tuple(engine::Field("_text", &Text::text_),
-                                              engine::Field("_font", &Text::fontName_),
-                                              engine::Field("_fontSize", &Text::fontSize_),
-                                              engine::Field("_alignment", &Text::alignment_),
-                                              engine::Field("_wrap", &Text::wrap_),
-                                              engine::Field("_richText", &Text::richText_),
-                                              engine::Field("_lineSpacing", &Text::lineSpacing_)));
+        return std::tuple_cat(
+            Graphic::Fields(),
+            std::make_tuple(
+                engine::Field("_text", &Text::text_), engine::Field("_font", &Text::fontName_),
+                engine::Field("_fontSize", &Text::fontSize_), engine::Field("_alignment", &Text::alignment_),
+                engine::Field("_wrap", &Text::wrap_), engine::Field("_richText", &Text::richText_),
+                engine::Field("_lineSpacing", &Text::lineSpacing_)));
     }
 
     const std::string& GetText() const { return text_; }
@@ -60,7 +59,7 @@ public:
 
     void PopulateMesh(MeshWriter& writer) override;
 
-private:
+  private:
     struct LayoutKey {
         const Font* font = nullptr;
         float fontSize = 0.0f;

@@ -30,7 +30,7 @@ struct TextLayoutSettings {
 
 struct TextQuad {
     Rect local;
-    glm::vec4 uv{0.0f};  ///< u0, v0 (top), u1, v1 (bottom)
+    glm::vec4 uv{0.0f};         ///< u0, v0 (top), u1, v1 (bottom)
     std::uint16_t texture = 0;  ///< index into TextLayoutResult::textures
     bool isSprite = false;
     bool hasColor = false;

@@ -12,8 +12,8 @@
 ///          then EndDrag.
 /// World input (swipes) asks IsPointerOverUi to leave pointers the UI took alone.
 
-#include "engine/core/Object.hpp"
 #include "engine/core/Component.hpp"
+#include "engine/core/Object.hpp"
 
 #include <glm/vec2.hpp>
 
@@ -31,7 +31,7 @@ class UiSystem;
 struct PointerEventData;
 
 class UiInput {
-public:
+  public:
     static constexpr std::size_t kMaxPointers = 10;
 
     explicit UiInput(UiSystem& system);
@@ -62,7 +62,7 @@ public:
     /// True when any UI graphic is under the screen point now.
     bool IsScreenPointOverUi(glm::vec2 position) const;
 
-private:
+  private:
     enum class Kind : std::uint8_t { Down, Move, Up, Cancel };
     struct Queued {
         Kind kind;

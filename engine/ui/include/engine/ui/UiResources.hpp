@@ -7,12 +7,12 @@
 namespace engine::ui {
 
 class UiResources {
-public:
+  public:
     FontLibrary& Fonts() { return fonts_; }
     SpriteLibrary& Sprites() { return sprites_; }
     const SpriteLibrary& Sprites() const { return sprites_; }
 
-private:
+  private:
     FontLibrary fonts_;
     SpriteLibrary sprites_;
 };

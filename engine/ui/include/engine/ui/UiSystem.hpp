@@ -9,8 +9,8 @@
 /// A steady screen rebuilds its draw list without allocating: buffers keep their capacity and
 /// text layouts are cached.
 
-#include "engine/core/WorldSystem.hpp"
 #include "engine/core/Object.hpp"
+#include "engine/core/WorldSystem.hpp"
 #include "engine/ui/DrawList.hpp"
 #include "engine/ui/Geometry.hpp"
 #include "engine/ui/UiInput.hpp"
@@ -31,7 +31,7 @@ class Canvas;
 class Graphic;
 
 class UiSystem final : public WorldSystem {
-public:
+  public:
     UiSystem();
     ~UiSystem() override;
 
@@ -67,7 +67,7 @@ public:
         Rect clip;
     };
 
-private:
+  private:
     bool HitTest(const Hit& hit, glm::vec2 screenPoint) const;
 
     glm::ivec2 screenSize_{1080, 1920};

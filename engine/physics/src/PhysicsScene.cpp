@@ -1,0 +1,211 @@
+#include "PhysicsScene.hpp"
+
+#include "engine/core/GameObject.hpp"
+#include "engine/physics/Collider.hpp"
+#include "engine/physics/Joint.hpp"
+#include "engine/physics/Rigidbody.hpp"
+
+#include <algorithm>
+
+namespace engine::detail {
+
+namespace {
+
+// Removes `slot` from a list of records by moving the last record into it.
+template <class Record>
+void SwapRemove(std::vector<std::unique_ptr<Record>>& list, std::size_t slot) {
+    if (slot + 1 != list.size()) {
+        list[slot] = std::move(list.back());
+        list[slot]->slot = slot;
+    }
+    list.pop_back();
+}
+
+}  // namespace
+
+PhysicsScene::PhysicsScene()
+    : configuration_(std::make_unique<btDefaultCollisionConfiguration>()),
+      dispatcher_(std::make_unique<LayerDispatcher>(configuration_.get(), layers_)),
+      broadphase_(std::make_unique<btDbvtBroadphase>()),
+      solver_(std::make_unique<btSequentialImpulseConstraintSolver>()),
+      world_(std::make_unique<btDiscreteDynamicsWorld>(dispatcher_.get(), broadphase_.get(), solver_.get(),
+                                                       configuration_.get())) {
+    world_->setGravity(btVector3(0.0f, -9.81f, 0.0f));
+    world_->getPairCache()->setOverlapFilterCallback(&pairFilter_);
+    // Only awake objects get their bounds refreshed by the step; moved ones are refreshed by Sync.
+    world_->setForceUpdateAllAabbs(false);
+    nodeStack_.reserve(256);
+}
+
+PhysicsScene::~PhysicsScene() {
+    // The components outlive nothing here, but make sure none keeps a pointer into this scene.
+    for (auto& j : joints_) {
+        DropConstraint(*j);
+        j->joint.state_ = nullptr;
+    }
+    for (auto& c : colliders_) {
+        if (c->inWorld) world_->removeCollisionObject(c->object.get());
+        c->collider.state_ = nullptr;
+    }
+    for (auto& b : bodies_) {
+        world_->removeRigidBody(b->body.get());
+        b->rigidbody.state_ = nullptr;
+    }
+}
+
+glm::vec3 PhysicsScene::Gravity() const {
+    return ToGlm(world_->getGravity());
+}
+
+void PhysicsScene::SetGravity(const glm::vec3& gravity) {
+    world_->setGravity(ToBt(gravity));  // bodies that use gravity follow
+    for (auto& b : bodies_)
+        if (b->dynamic) b->body->activate(true);
+}
+
+// --- Colliders ---------------------------------------------------------------------------------
+
+void PhysicsScene::AddCollider(Collider& collider) {
+    if (collider.state_ != nullptr) return;
+    colliders_.push_back(std::make_unique<ColliderState>(*this, collider, collider.GetTransform()));
+    ColliderState& state = *colliders_.back();
+    state.slot = colliders_.size() - 1;
+    state.trigger = collider.IsTrigger();
+    collider.state_ = &state;
+    Build(state);
+    state.syncedVersion = collider.GetTransform().Version();
+    Attach(state, FindOwner(collider));
+}
+
+void PhysicsScene::RemoveCollider(Collider& collider, bool notify) {
+    ColliderState* state = collider.state_;
+    if (state == nullptr) return;
+    std::vector<TriggerNotice> exits;
+    triggers_.RemoveAll(*state, exits);
+    Detach(*state);
+    collider.state_ = nullptr;
+    SwapRemove(colliders_, state->slot);
+    if (notify) TriggerTracker::Deliver(exits, false, nullptr);
+}
+
+void PhysicsScene::RebuildCollider(Collider& collider) {
+    ColliderState* state = collider.state_;
+    if (state == nullptr) return;
+    BodyState* owner = state->body;
+    Detach(*state);
+    Build(*state);
+    Attach(*state, owner);
+}
+
+void PhysicsScene::UpdateColliderTrigger(Collider& collider) {
+    ColliderState* state = collider.state_;
+    if (state == nullptr || state->trigger == collider.IsTrigger()) return;
+    std::vector<TriggerNotice> exits;
+    if (!collider.IsTrigger()) triggers_.RemoveSolidPairs(*state, exits);
+    BodyState* owner = state->body;
+    Detach(*state);
+    state->trigger = collider.IsTrigger();
+    Attach(*state, owner);
+    TriggerTracker::Deliver(exits, false, nullptr);
+}
+
+// --- Bodies ------------------------------------------------------------------------------------
+
+void PhysicsScene::AddBody(Rigidbody& rigidbody) {
+    if (rigidbody.state_ != nullptr) return;
+    bodies_.push_back(std::make_unique<BodyState>(*this, rigidbody, rigidbody.GetTransform()));
+    BodyState& body = *bodies_.back();
+    body.slot = bodies_.size() - 1;
+    // No tree for the parts: bodies have few, and walking them allocates nothing.
+    body.compound = std::make_unique<btCompoundShape>(false, 0);
+    btRigidBody::btRigidBodyConstructionInfo info(rigidbody.Mass(), nullptr, body.compound.get());
+    body.body = std::make_unique<btRigidBody>(info);
+    body.tag = ObjectTag{nullptr, &body};
+    body.body->setUserPointer(&body.tag);
+    rigidbody.state_ = &body;
+    body.syncedVersion = rigidbody.GetTransform().Version();
+    ApplyBodySettings(body);
+    ResolveSubtree(rigidbody);
+    jointsPending_ = true;
+    BuildPendingJoints();
+}
+
+void PhysicsScene::RemoveBody(Rigidbody& rigidbody) {
+    BodyState* body = rigidbody.state_;
+    if (body == nullptr) return;
+    DropJointsOf(*body);
+    std::vector<ColliderState*> riders = body->parts;
+    riders.insert(riders.end(), body->followers.begin(), body->followers.end());
+    for (ColliderState* s : riders) Detach(*s);
+    if (body->inWorld) world_->removeRigidBody(body->body.get());
+    rigidbody.state_ = nullptr;
+    SwapRemove(bodies_, body->slot);
+    // The colliders go to the next body up, or become static.
+    for (ColliderState* s : riders) Attach(*s, FindOwner(s->collider));
+}
+
+void PhysicsScene::ApplyBodySettings(BodyState& state) {
+    const Rigidbody& rb = state.rigidbody;
+    btRigidBody& body = *state.body;
+    if (state.inWorld) world_->removeRigidBody(&body);
+    state.inWorld = false;
+    state.dynamic = !rb.IsKinematic();
+
+    int flags = body.getCollisionFlags() &
+                ~(btCollisionObject::CF_KINEMATIC_OBJECT | btCollisionObject::CF_STATIC_OBJECT);
+    if (!state.dynamic) flags |= btCollisionObject::CF_KINEMATIC_OBJECT;
+    body.setCollisionFlags(flags);
+    body.setFlags(rb.UseGravity() ? (body.getFlags() & ~BT_DISABLE_WORLD_GRAVITY)
+                                  : (body.getFlags() | BT_DISABLE_WORLD_GRAVITY));
+    body.setGravity(rb.UseGravity() ? world_->getGravity() : btVector3(0, 0, 0));
+    // Drag d [1/s] scales velocity by e^(-d t); the simulation keeps (1 - damping)^t.
+    body.setDamping(1.0f - std::exp(-std::max(0.0f, rb.Drag())),
+                    1.0f - std::exp(-std::max(0.0f, rb.AngularDrag())));
+    const RigidbodyConstraints c = rb.Constraints();
+    auto free = [c](RigidbodyConstraints flag) { return HasAll(c, flag) ? 0.0f : 1.0f; };
+    body.setLinearFactor(btVector3(free(RigidbodyConstraints::FreezePositionX),
+                                   free(RigidbodyConstraints::FreezePositionY),
+                                   free(RigidbodyConstraints::FreezePositionZ)));
+    body.setAngularFactor(btVector3(free(RigidbodyConstraints::FreezeRotationX),
+                                    free(RigidbodyConstraints::FreezeRotationY),
+                                    free(RigidbodyConstraints::FreezeRotationZ)));
+    ApplyMass(state);
+
+    world_->addRigidBody(&body);
+    state.inWorld = true;
+    if (state.dynamic) {
+        body.forceActivationState(ACTIVE_TAG);
+        body.activate(true);
+    } else {
+        body.forceActivationState(DISABLE_DEACTIVATION);
+    }
+}
+
+// --- Joints ------------------------------------------------------------------------------------
+
+void PhysicsScene::AddJoint(Joint& joint) {
+    if (joint.state_ != nullptr) return;
+    joints_.push_back(std::make_unique<JointState>(*this, joint));
+    JointState& state = *joints_.back();
+    state.slot = joints_.size() - 1;
+    joint.state_ = &state;
+    BuildJoint(state);
+}
+
+void PhysicsScene::RemoveJoint(Joint& joint) {
+    JointState* state = joint.state_;
+    if (state == nullptr) return;
+    DropConstraint(*state);
+    joint.state_ = nullptr;
+    SwapRemove(joints_, state->slot);
+}
+
+void PhysicsScene::RebuildJoint(Joint& joint) {
+    JointState* state = joint.state_;
+    if (state == nullptr) return;
+    DropConstraint(*state);
+    state->haveFrames = false;
+    BuildJoint(*state);
+}
+
+}  // namespace engine::detail

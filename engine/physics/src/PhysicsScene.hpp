@@ -1,0 +1,130 @@
+#pragma once
+// The simulation behind a PhysicsWorld: the dynamics world, the records of every registered
+// collider, body and joint, the transform sync, the fixed step, trigger tracking and queries.
+
+#include "CollisionRules.hpp"
+#include "LayerMatrix.hpp"
+#include "RayCallbacks.hpp"
+#include "Records.hpp"
+#include "TriggerTracker.hpp"
+
+#include "engine/physics/QueryTypes.hpp"
+
+#include <BulletCollision/BroadphaseCollision/btDbvtBroadphase.h>
+#include <BulletCollision/CollisionDispatch/btDefaultCollisionConfiguration.h>
+#include <BulletDynamics/ConstraintSolver/btSequentialImpulseConstraintSolver.h>
+#include <BulletDynamics/Dynamics/btDiscreteDynamicsWorld.h>
+
+#include <memory>
+#include <span>
+#include <vector>
+
+namespace engine {
+class Collider;
+class Joint;
+class Rigidbody;
+}  // namespace engine
+
+namespace engine::detail {
+
+class PhysicsScene {
+  public:
+    PhysicsScene();
+    ~PhysicsScene();
+    PhysicsScene(const PhysicsScene&) = delete;
+    PhysicsScene& operator=(const PhysicsScene&) = delete;
+
+    glm::vec3 Gravity() const;
+    void SetGravity(const glm::vec3& gravity);
+    LayerMatrix& Layers() { return layers_; }
+    const LayerMatrix& Layers() const { return layers_; }
+
+    // --- Registration, from the components' enable and disable hooks -----------------------
+    void AddCollider(Collider& collider);
+    /// Reports the exits of its trigger pairs unless `notify` is false (the collider is being torn down).
+    void RemoveCollider(Collider& collider, bool notify = true);
+    /// The collider's dimensions or centre changed.
+    void RebuildCollider(Collider& collider);
+    /// The collider's trigger flag changed.
+    void UpdateColliderTrigger(Collider& collider);
+
+    void AddBody(Rigidbody& rigidbody);
+    void RemoveBody(Rigidbody& rigidbody);
+    /// Mass, kinematic, gravity, drag or constraints changed.
+    void ApplyBodySettings(BodyState& body);
+
+    void AddJoint(Joint& joint);
+    void RemoveJoint(Joint& joint);
+    /// Anchor, axes, limits or connected body changed: the joint is remade from the current poses.
+    void RebuildJoint(Joint& joint);
+
+    // --- Frame --------------------------------------------------------------------------------
+    void Sync();
+    void Step(float fixedDeltaTime);
+
+    // --- Queries ------------------------------------------------------------------------------
+    bool Raycast(const glm::vec3& origin, const glm::vec3& direction, float maxDistance, RaycastHit& hit,
+                 const QueryFilter& filter);
+    int RaycastAll(const glm::vec3& origin, const glm::vec3& direction, float maxDistance,
+                   std::span<RaycastHit> hits, const QueryFilter& filter);
+    int OverlapSphere(const glm::vec3& center, float radius, std::span<Collider*> results,
+                      const QueryFilter& filter);
+
+  private:
+    // Attachment (PhysicsSceneParts.cpp).
+    BodyState* FindOwner(const Collider& collider) const;
+    void Build(ColliderState& state);
+    void Attach(ColliderState& state, BodyState* owner);
+    void Detach(ColliderState& state);
+    void Reattach(ColliderState& state, BodyState* owner);
+    void ApplyMass(BodyState& body);
+    /// Refreshes a compound part's pose relative to its body; false when it has not moved.
+    bool PartMoved(ColliderState& part);
+    void ResolveSubtree(Rigidbody& rigidbody);
+    Pose ColliderPose(const ColliderState& state) const;
+    static Pose ObjectPose(const Component& component);
+    Pose BodyPose(const BodyState& body) const;
+
+    // Sync and step (PhysicsSceneStep.cpp).
+    void SyncBody(BodyState& body);
+    void SyncCollider(ColliderState& state);
+    void WriteBack();
+    void WakeBodiesIn(const btVector3& aabbMin, const btVector3& aabbMax);
+
+    // Triggers (PhysicsSceneTriggers.cpp).
+    void FindTriggerOverlaps();
+    void TestTrigger(ColliderState& trigger);
+    bool Touching(ColliderState& trigger, const btCollisionObject& other, const btCollisionShape& shape,
+                  const btTransform& transform, int childIndex);
+
+    // Queries (PhysicsSceneQueries.cpp).
+    void CastRay(const btVector3& from, const btVector3& to, const QueryFilter& filter, RaySink& sink);
+
+    // Joints (PhysicsSceneJoints.cpp).
+    void BuildPendingJoints();
+    void BuildJoint(JointState& joint);
+    void DropConstraint(JointState& joint);
+    void DropJointsOf(const BodyState& body);
+
+    LayerMatrix layers_;
+    PairFilter pairFilter_;
+    std::unique_ptr<btDefaultCollisionConfiguration> configuration_;
+    std::unique_ptr<LayerDispatcher> dispatcher_;
+    std::unique_ptr<btDbvtBroadphase> broadphase_;
+    std::unique_ptr<btSequentialImpulseConstraintSolver> solver_;
+    std::unique_ptr<btDiscreteDynamicsWorld> world_;
+
+    std::vector<std::unique_ptr<ColliderState>> colliders_;
+    std::vector<std::unique_ptr<BodyState>> bodies_;
+    std::vector<std::unique_ptr<JointState>> joints_;
+    bool jointsPending_ = false;
+
+    TriggerTracker triggers_;
+    std::vector<TriggerNotice> exitScratch_;
+    std::vector<TriggerNotice> enterScratch_;
+    std::vector<ColliderState*> triggerScratch_;
+    std::vector<std::pair<int, BodyState*>> writeOrder_;
+    btNodeStack nodeStack_;  // reused by every broad-phase walk
+};
+
+}  // namespace engine::detail

@@ -1,0 +1,173 @@
+// Which body each collider belongs to, and how it is put into the simulation: as a part of its
+// body's compound shape, or as an object of its own (static colliders, triggers and meshes).
+
+#include "MassProperties.hpp"
+#include "PhysicsScene.hpp"
+
+#include "engine/core/GameObject.hpp"
+#include "engine/physics/Collider.hpp"
+#include "engine/physics/Rigidbody.hpp"
+
+#include <algorithm>
+
+namespace engine::detail {
+
+namespace {
+
+constexpr float kSamePosition = 1e-5f;
+constexpr float kSameRotation = 1e-6f;
+
+bool SamePose(const Pose& a, const Pose& b) {
+    return glm::all(glm::lessThanEqual(glm::abs(a.position - b.position), glm::vec3(kSamePosition))) &&
+           std::abs(glm::dot(a.rotation, b.rotation)) >= 1.0f - kSameRotation;
+}
+
+}  // namespace
+
+Pose PhysicsScene::ObjectPose(const Component& component) {
+    const Transform& t = component.GetTransform();
+    return {t.Position(), t.Rotation()};
+}
+
+Pose PhysicsScene::ColliderPose(const ColliderState& state) const {
+    const Transform& t = state.collider.GetTransform();
+    return ObjectPose(state.collider) * Pose{state.collider.Center() * t.LossyScale(), glm::quat(1, 0, 0, 0)};
+}
+
+Pose PhysicsScene::BodyPose(const BodyState& body) const {
+    return ObjectPose(body.rigidbody) * Pose{body.centerOfMass, glm::quat(1, 0, 0, 0)};
+}
+
+BodyState* PhysicsScene::FindOwner(const Collider& collider) const {
+    for (const Transform* t = &collider.GetTransform(); t != nullptr; t = t->Parent()) {
+        for (const auto& component : t->GetGameObject().Components()) {
+            auto* rb = dynamic_cast<Rigidbody*>(component.get());
+            if (rb != nullptr && rb->state_ != nullptr && &rb->state_->scene == this) return rb->state_;
+        }
+    }
+    return nullptr;
+}
+
+void PhysicsScene::ResolveSubtree(Rigidbody& rigidbody) {
+    std::vector<Collider*> found;
+    rigidbody.GetGameObject().GetComponentsInChildren<Collider>(found);
+    for (Collider* c : found) {
+        if (c->state_ == nullptr) continue;
+        BodyState* owner = FindOwner(*c);
+        if (owner != c->state_->body) Reattach(*c->state_, owner);
+    }
+}
+
+void PhysicsScene::Build(ColliderState& state) {
+    const glm::vec3 scale = glm::abs(state.collider.GetTransform().LossyScale());
+    state.built = state.collider.BuildShape(scale);
+    state.builtScale = scale;
+}
+
+void PhysicsScene::Attach(ColliderState& state, BodyState* owner) {
+    state.body = owner;
+    if (!state.built.shape) return;  // nothing to simulate until it gets a shape
+    if (owner != nullptr && !state.trigger && !state.built.concave) {
+        state.relativePose = ObjectPose(owner->rigidbody).Inverse() * ColliderPose(state);
+        state.childIndex = owner->compound->getNumChildShapes();
+        owner->compound->addChildShape(btTransform::getIdentity(), state.built.shape.get());
+        owner->parts.push_back(&state);
+        ApplyMass(*owner);  // places the part relative to the new centre of mass
+        return;
+    }
+    if (!state.object) state.object = std::make_unique<btCollisionObject>();
+    btCollisionObject& object = *state.object;
+    object.setCollisionShape(state.built.shape.get());
+    state.tag = ObjectTag{&state, owner};
+    object.setUserPointer(&state.tag);
+    int flags =
+        owner != nullptr ? btCollisionObject::CF_KINEMATIC_OBJECT : btCollisionObject::CF_STATIC_OBJECT;
+    if (state.trigger) flags |= btCollisionObject::CF_NO_CONTACT_RESPONSE;
+    object.setCollisionFlags(flags);
+    const btTransform pose = ColliderPose(state).ToBt();
+    object.setWorldTransform(pose);
+    object.setInterpolationWorldTransform(pose);
+    world_->addCollisionObject(&object);
+    // Never simulated itself: Sync moves it and refreshes its bounds.
+    object.forceActivationState(ISLAND_SLEEPING);
+    state.inWorld = true;
+    if (owner != nullptr) owner->followers.push_back(&state);
+}
+
+void PhysicsScene::Detach(ColliderState& state) {
+    BodyState* owner = state.body;
+    if (state.childIndex >= 0 && owner != nullptr) {
+        // The compound moves its last part into the freed index; the part list does the same.
+        const auto index = static_cast<std::size_t>(state.childIndex);
+        owner->compound->removeChildShapeByIndex(state.childIndex);
+        owner->parts[index] = owner->parts.back();
+        owner->parts.pop_back();
+        if (index < owner->parts.size()) owner->parts[index]->childIndex = static_cast<int>(index);
+        state.childIndex = -1;
+        state.body = nullptr;
+        ApplyMass(*owner);
+        return;
+    }
+    if (state.inWorld) {
+        const btBroadphaseProxy& proxy = *state.object->getBroadphaseHandle();
+        const btVector3 aabbMin = proxy.m_aabbMin;
+        const btVector3 aabbMax = proxy.m_aabbMax;
+        world_->removeCollisionObject(state.object.get());
+        if (owner == nullptr && !state.trigger) WakeBodiesIn(aabbMin, aabbMax);  // what rested on it falls
+        state.inWorld = false;
+        if (owner != nullptr) {
+            auto& riders = owner->followers;
+            riders.erase(std::remove(riders.begin(), riders.end(), &state), riders.end());
+        }
+    }
+    state.body = nullptr;
+}
+
+void PhysicsScene::Reattach(ColliderState& state, BodyState* owner) {
+    Detach(state);
+    Attach(state, owner);
+}
+
+void PhysicsScene::ApplyMass(BodyState& state) {
+    std::vector<MassPart> parts;
+    parts.reserve(state.parts.size());
+    for (const ColliderState* p : state.parts)
+        parts.push_back({p->built.shape.get(), p->relativePose, p->built.volume});
+    const float mass = std::max(state.rigidbody.Mass(), 1e-6f);
+    const MassProperties props = ComputeMassProperties(parts, mass);
+
+    if (glm::any(
+            glm::greaterThan(glm::abs(props.centerOfMass - state.centerOfMass), glm::vec3(kSamePosition))))
+        ++state.massRevision;  // joint frames hang off the centre of mass
+    state.centerOfMass = props.centerOfMass;
+    state.inertia = props.inertia;
+    const Pose toCenter{-state.centerOfMass, glm::quat(1, 0, 0, 0)};
+    for (std::size_t i = 0; i < state.parts.size(); ++i)
+        state.compound->updateChildTransform(static_cast<int>(i),
+                                             (toCenter * state.parts[i]->relativePose).ToBt(), false);
+    state.compound->recalculateLocalAabb();
+
+    btRigidBody& body = *state.body;
+    if (state.dynamic)
+        body.setMassProps(mass, state.inertia);
+    else
+        body.setMassProps(0.0f, btVector3(0, 0, 0));
+    body.updateInertiaTensor();
+    const btTransform pose = BodyPose(state).ToBt();
+    body.setWorldTransform(pose);
+    body.setInterpolationWorldTransform(pose);
+    if (state.inWorld) {
+        world_->updateSingleAabb(&body);
+        if (state.dynamic) body.activate(true);
+    }
+    jointsPending_ = true;
+}
+
+bool PhysicsScene::PartMoved(ColliderState& state) {
+    const Pose relative = ObjectPose(state.body->rigidbody).Inverse() * ColliderPose(state);
+    if (SamePose(relative, state.relativePose)) return false;
+    state.relativePose = relative;
+    return true;
+}
+
+}  // namespace engine::detail

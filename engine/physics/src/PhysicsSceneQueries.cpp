@@ -1,0 +1,142 @@
+// Ray casts and sphere overlaps. Each brings moved transforms in first, walks the broad phase with
+// the reused stack and writes results straight into the caller's storage.
+
+#include "BroadphaseWalk.hpp"
+#include "PhysicsScene.hpp"
+#include "RayShapes.hpp"
+#include "SphereOverlap.hpp"
+
+#include "engine/physics/Collider.hpp"
+#include "engine/physics/PhysicsWorld.hpp"
+
+#include <algorithm>
+#include <cmath>
+
+namespace engine::detail {
+
+namespace {
+
+struct Ray {
+    btVector3 from;
+    btVector3 to;
+    float length = 0.0f;
+};
+
+// False for rays that cannot hit anything: zero or non-finite direction, no length.
+bool MakeRay(const glm::vec3& origin, const glm::vec3& direction, float maxDistance, Ray& ray) {
+    const float dirLength = glm::length(direction);
+    if (!IsFinite(origin) || !std::isfinite(dirLength) || dirLength < 1e-12f) return false;
+    if (!(maxDistance > 0.0f)) return false;  // also refuses NaN
+    ray.length = std::min(maxDistance, PhysicsWorld::kMaxRayDistance);
+    ray.from = ToBt(origin);
+    ray.to = ToBt(origin + direction / dirLength * ray.length);
+    return true;
+}
+
+}  // namespace
+
+void PhysicsScene::CastRay(const btVector3& from, const btVector3& to, const QueryFilter& filter,
+                           RaySink& sink) {
+    const btTransform fromT(btQuaternion::getIdentity(), from);
+    const btTransform toT(btQuaternion::getIdentity(), to);
+    auto cast = [&](ColliderState& state, btCollisionObject& object, const btCollisionShape& shape,
+                    const btTransform& transform) {
+        btScalar fraction = 0;
+        btVector3 normal;
+        switch (RayHitsShape(shape, transform, from, to, fraction, normal)) {
+            case RayShapeResult::Hit:
+                sink.Offer(state, fraction, normal);
+                break;
+            case RayShapeResult::Miss:
+                break;
+            case RayShapeResult::Unsupported: {
+                MeshRayRelay relay(sink, state);
+                btCollisionWorld::rayTestSingle(fromT, toT, &object, &shape, transform, relay);
+                break;
+            }
+        }
+    };
+    auto visit = [&](btCollisionObject* object) {
+        const ObjectTag* tag = TagOf(object);
+        if (tag == nullptr || !filter.MayAccept(*tag)) return;
+        if (tag->collider != nullptr) {
+            cast(*tag->collider, *object, *object->getCollisionShape(), object->getWorldTransform());
+            return;
+        }
+        const btCompoundShape& compound = *tag->body->compound;
+        for (std::size_t i = 0; i < tag->body->parts.size(); ++i) {
+            ColliderState& part = *tag->body->parts[i];
+            const int index = static_cast<int>(i);
+            if (filter.Accepts(part))
+                cast(part, *object, *compound.getChildShape(index),
+                     object->getWorldTransform() * compound.getChildTransform(index));
+        }
+    };
+    VisitRay(*broadphase_, nodeStack_, from, to, visit);
+}
+
+bool PhysicsScene::Raycast(const glm::vec3& origin, const glm::vec3& direction, float maxDistance,
+                           RaycastHit& hit, const QueryFilter& filter) {
+    Ray ray;
+    if (!MakeRay(origin, direction, maxDistance, ray)) return false;
+    Sync();
+    NearestHit nearest;
+    CastRay(ray.from, ray.to, filter, nearest);
+    if (nearest.collider == nullptr) return false;
+    const btVector3 point = ray.from.lerp(ray.to, nearest.fraction);
+    hit = RaycastHit{&nearest.collider->collider, ToGlm(point), ToGlm(nearest.normal),
+                     nearest.fraction * ray.length};
+    return true;
+}
+
+int PhysicsScene::RaycastAll(const glm::vec3& origin, const glm::vec3& direction, float maxDistance,
+                             std::span<RaycastHit> hits, const QueryFilter& filter) {
+    Ray ray;
+    if (hits.empty() || !MakeRay(origin, direction, maxDistance, ray)) return 0;
+    Sync();
+    HitBuffer buffer(hits);
+    CastRay(ray.from, ray.to, filter, buffer);
+    return buffer.Finish(ray.from, ray.to, ray.length);
+}
+
+int PhysicsScene::OverlapSphere(const glm::vec3& center, float radius, std::span<Collider*> results,
+                                const QueryFilter& filter) {
+    if (results.empty() || !IsFinite(center) || !(radius >= 0.0f) || !std::isfinite(radius)) return 0;
+    Sync();
+    const btVector3 c = ToBt(center);
+    const auto capacity = static_cast<int>(results.size());
+    int count = 0;
+    // Kept sorted by creation id; when full, a newer collider cannot push an older one out.
+    auto add = [&](Collider& collider) {
+        auto begin = results.begin();
+        auto at = std::upper_bound(begin, begin + count, collider.Id(),
+                                   [](std::uint64_t id, const Collider* other) { return id < other->Id(); });
+        if (at == results.end()) return;
+        if (count < capacity) ++count;
+        std::move_backward(at, begin + count - 1, begin + count);
+        *at = &collider;
+    };
+    auto visit = [&](btCollisionObject* object) {
+        const ObjectTag* tag = TagOf(object);
+        if (tag == nullptr || !filter.MayAccept(*tag)) return;
+        if (tag->collider != nullptr) {
+            if (SphereTouchesShape(c, radius, *object->getCollisionShape(), object->getWorldTransform()))
+                add(tag->collider->collider);
+            return;
+        }
+        const btCompoundShape& compound = *tag->body->compound;
+        for (std::size_t i = 0; i < tag->body->parts.size(); ++i) {
+            ColliderState& part = *tag->body->parts[i];
+            const int index = static_cast<int>(i);
+            if (filter.Accepts(part) &&
+                SphereTouchesShape(c, radius, *compound.getChildShape(index),
+                                   object->getWorldTransform() * compound.getChildTransform(index)))
+                add(part.collider);
+        }
+    };
+    const btVector3 extent(radius, radius, radius);
+    VisitBox(*broadphase_, nodeStack_, c - extent, c + extent, visit);
+    return count;
+}
+
+}  // namespace engine::detail

@@ -1,0 +1,166 @@
+#include "PhysicsTestSupport.hpp"
+
+#include <functional>
+#include <utility>
+
+namespace engine::test {
+namespace {
+
+using Lines = std::vector<std::string>;
+
+class TriggerTest : public PhysicsTest {
+  protected:
+    /// A 2 x 2 x 2 trigger box at the origin with a log.
+    BoxCollider& Zone(const std::string& name = "Zone", const glm::vec3& position = {0, 0, 0}) {
+        BoxCollider& zone = Box(name, position, {2, 2, 2});
+        zone.SetTrigger(true);
+        zone.GetGameObject().AddComponent<TriggerLog>(lines);
+        return zone;
+    }
+    /// A ball with a log; with `speed` it is a gravity-free body moving along +X.
+    SphereCollider& Ball(const std::string& name, const glm::vec3& position, float speed = 0.0f) {
+        SphereCollider& ball = Sphere(name, position, 0.25f);
+        ball.GetGameObject().AddComponent<TriggerLog>(lines);
+        if (speed != 0.0f) {
+            auto& body = ball.GetGameObject().AddComponent<Rigidbody>();
+            body.SetUseGravity(false);
+            body.SetVelocity({speed, 0, 0});
+        }
+        return ball;
+    }
+    Lines Take() { return std::exchange(lines, {}); }
+};
+
+TEST_F(TriggerTest, BodyPassingThroughEntersAndExitsOnce) {
+    Zone();
+    Ball("Ball", {-3, 0, 0}, 5.0f);
+    Steps(20);  // reaches the zone at x = -1.25 after 0.35 s
+    EXPECT_EQ(Take(), (Lines{"Zone enter:Ball", "Ball enter:Zone"}));
+    Steps(25);  // leaves it at x = 1.25 after 0.85 s
+    EXPECT_EQ(Take(), (Lines{"Zone exit:Ball", "Ball exit:Zone"}));
+    Steps(20);
+    EXPECT_TRUE(lines.empty());
+}
+
+TEST_F(TriggerTest, ReportsGoOutSortedByCreation) {
+    Zone("ZoneA", {0, 0, 0});
+    Ball("Ball1", {0.5f, 0, 0});
+    Zone("ZoneB", {0.5f, 0, 0});
+    Ball("Ball2", {0, 0, 0});
+    Steps(1);
+    EXPECT_EQ(Take(),
+              (Lines{"ZoneA enter:Ball1", "Ball1 enter:ZoneA", "ZoneA enter:ZoneB", "ZoneB enter:ZoneA",
+                     "ZoneA enter:Ball2", "Ball2 enter:ZoneA", "Ball1 enter:ZoneB", "ZoneB enter:Ball1",
+                     "ZoneB enter:Ball2", "Ball2 enter:ZoneB"}));
+}
+
+// A ball resting in the zone, then one thing happens; the exit is reported at once, once.
+TEST_F(TriggerTest, ExitWhenTheOverlapStopsExisting) {
+    struct Case {
+        const char* name;
+        std::function<void(TriggerTest&, BoxCollider& zone, SphereCollider& ball)> act;
+        Lines expected;
+    };
+    const std::vector<Case> cases = {
+        {"ball collider disabled",
+         [](TriggerTest&, BoxCollider&, SphereCollider& ball) { ball.SetEnabled(false); },
+         {"Zone exit:Ball", "Ball exit:Zone"}},
+        {"zone collider disabled",
+         [](TriggerTest&, BoxCollider& zone, SphereCollider&) { zone.SetEnabled(false); },
+         {"Zone exit:Ball", "Ball exit:Zone"}},
+        {"ball deactivated",
+         [](TriggerTest&, BoxCollider&, SphereCollider& ball) { ball.GetGameObject().SetActive(false); },
+         {"Zone exit:Ball"}},
+        {"zone deactivated",
+         [](TriggerTest&, BoxCollider& zone, SphereCollider&) { zone.GetGameObject().SetActive(false); },
+         {"Ball exit:Zone"}},
+        {"ball destroyed now",
+         [](TriggerTest& t, BoxCollider&, SphereCollider& ball) {
+             t.world.DestroyImmediate(ball.GetGameObject());
+         },
+         {"Zone exit:Ball", "Ball exit:Zone"}},
+        {"zone switched to solid",
+         [](TriggerTest&, BoxCollider& zone, SphereCollider&) { zone.SetTrigger(false); },
+         {"Zone exit:Ball", "Ball exit:Zone"}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        BoxCollider& zone = Zone();
+        SphereCollider& ball = Ball("Ball", {0.2f, 0, 0});
+        Steps(1);
+        ASSERT_EQ(Take(), (Lines{"Zone enter:Ball", "Ball enter:Zone"}));
+        c.act(*this, zone, ball);
+        EXPECT_EQ(Take(), c.expected);
+        Steps(3);
+        EXPECT_TRUE(Take().empty());  // no second exit, no enter again
+        world.DestroyImmediate(zone.GetGameObject());
+        std::vector<SphereCollider*> balls;
+        world.FindAll(balls, true);
+        for (SphereCollider* b : balls) world.DestroyImmediate(b->GetGameObject());
+        Take();
+    }
+}
+
+TEST_F(TriggerTest, DeferredDestroyReportsAtTheFramesEnd) {
+    Zone();
+    SphereCollider& ball = Ball("Ball", {0, 0, 0});
+    Steps(1);
+    Take();
+    world.Destroy(ball.GetGameObject());
+    EXPECT_TRUE(lines.empty());
+    Steps(1);
+    EXPECT_EQ(Take(), (Lines{"Zone exit:Ball", "Ball exit:Zone"}));
+}
+
+TEST_F(TriggerTest, SwitchingToTriggerInsideEntersOnTheNextStep) {
+    Box("Wall", {0, 0, 0}, {2, 2, 2}).GetGameObject().AddComponent<TriggerLog>(lines);
+    SphereCollider& ball = Ball("Ball", {0, 0, 0});
+    Steps(2);
+    EXPECT_TRUE(lines.empty());  // solid against solid says nothing
+    ball.SetTrigger(true);
+    Steps(1);
+    EXPECT_EQ(Take(), (Lines{"Wall enter:Ball", "Ball enter:Wall"}));
+}
+
+TEST_F(TriggerTest, ColliderOnAChildAlsoTellsItsBody) {
+    GameObject& player = Object("Player", {0, 0, 0});
+    player.AddComponent<Rigidbody>().SetKinematic(true);
+    player.AddComponent<TriggerLog>(lines);
+    auto& sensor = Object("Sensor", {0, 0, 0}, &player.GetTransform()).AddComponent<SphereCollider>();
+    sensor.SetRadius(1.0f);
+    sensor.SetTrigger(true);
+    Box("Guard", {5, 0, 0}, {1, 1, 1}).GetGameObject().AddComponent<TriggerLog>(lines);
+    Steps(1);
+    EXPECT_TRUE(lines.empty());
+    player.GetTransform().SetPosition({4.5f, 0, 0});  // the sensor rides along
+    Steps(1);
+    EXPECT_EQ(Take(), (Lines{"Player enter:Guard", "Guard enter:Sensor"}));
+}
+
+TEST_F(TriggerTest, LayersThatDoNotCollideReportNothing) {
+    Zone().GetGameObject().SetLayer(3);
+    Ball("Ball", {0, 0, 0}).GetGameObject().SetLayer(5);
+    physics.SetLayerCollision(3, 5, false);
+    Steps(2);
+    EXPECT_TRUE(lines.empty());
+    physics.SetLayerCollision(5, 3, true);
+    Steps(1);
+    EXPECT_EQ(Take(), (Lines{"Zone enter:Ball", "Ball enter:Zone"}));
+}
+
+TEST_F(TriggerTest, EachPartOfABodyIsItsOwnPair) {
+    Zone();
+    GameObject& cart = Object("Cart", {0, 0, 0});
+    cart.AddComponent<Rigidbody>().SetKinematic(true);
+    Object("Front", {0.5f, 0, 0}, &cart.GetTransform()).AddComponent<SphereCollider>().SetRadius(0.2f);
+    Object("Back", {-0.5f, 0, 0}, &cart.GetTransform()).AddComponent<SphereCollider>().SetRadius(0.2f);
+    cart.AddComponent<TriggerLog>(lines);
+    Steps(3);
+    EXPECT_EQ(Take(), (Lines{"Zone enter:Front", "Cart enter:Zone", "Zone enter:Back", "Cart enter:Zone"}));
+    cart.GetTransform().SetPosition({1.4f, 0, 0});  // the back part stays inside
+    Steps(1);
+    EXPECT_EQ(Take(), (Lines{"Zone exit:Front", "Cart exit:Zone"}));
+}
+
+}  // namespace
+}  // namespace engine::test
