@@ -3,7 +3,14 @@
 #include "engine/assets/AssetDatabase.hpp"
 #include "engine/assets/ObjectTemplate.hpp"
 #include "engine/composition/CompositionRoot.hpp"
+#include "engine/animation/AnimationSystem.hpp"
 #include "engine/core/World.hpp"
+#include "engine/navigation/NavigationWorld.hpp"
+#include "engine/physics/PhysicsWorld.hpp"
+#include "engine/tween/TweenSystem.hpp"
+#include "engine/ui/UiSystem.hpp"
+#include "project/GameLayers.hpp"
+#include "project/InputRouting.hpp"
 #include "engine/log/Log.hpp"
 #include "engine/prefs/DataDirectory.hpp"
 #include "project/ConfigsInstaller.hpp"
@@ -42,8 +49,19 @@ engine::SceneDefinition SceneFromTemplate(engine::World& world, const char* name
 }
 }  // namespace
 
+void PilferoApp::AddSystems(engine::World& world) {
+    world.AddSystem<engine::PhysicsWorld>();
+    world.AddSystem<engine::NavigationWorld>();
+    world.AddSystem<engine::AnimationSystem>();
+    world.AddSystem<engine::tween::TweenSystem>();
+    world.AddSystem<InputRouting>();
+    world.AddSystem<engine::ui::UiSystem>();
+}
+
 void PilferoApp::Setup(engine::AppContext& app) {
     RegisterProjectTypes(app.registry);
+    NameGameLayers();
+    AddSystems(app.world);
     Tools::PrefsController::Open(engine::prefs::PrefsFilePath(app.dataDir));
 
     auto& root = app.world.AddSystem<engine::CompositionRoot>();

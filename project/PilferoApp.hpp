@@ -26,6 +26,9 @@ class PilferoApp {
     /// Call from the app's shutdown hook: saves and closes the preferences.
     void Shutdown();
 
+    /// The engine systems every world of the game runs: physics, navigation, animation, tweens, UI.
+    static void AddSystems(engine::World& world);
+
     /// Hooks for engine::RunApp that set this app up and shut it down.
     engine::AppHooks Hooks();
 

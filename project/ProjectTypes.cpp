@@ -1,12 +1,22 @@
 #include "project/ProjectTypes.hpp"
 
 #include "engine/composition/RegisterComponent.hpp"
-#include "engine/ui/Canvas.hpp"
-#include "engine/ui/CanvasGroup.hpp"
-#include "engine/ui/CanvasScaler.hpp"
-#include "engine/ui/Image.hpp"
-#include "engine/ui/RectTransform.hpp"
-#include "engine/ui/Slider.hpp"
+#include "engine/physics/PhysicsTypes.hpp"
+#include "engine/ui/UiTypes.hpp"
+#include "game/BaseCharacterController.hpp"
+#include "game/HouseLayout.hpp"
+#include "game/InteractiveItems.hpp"
+#include "game/LevelEnterExitController.hpp"
+#include "game/PlayerCharacter.hpp"
+#include "game/StageControllers.hpp"
+#include "game/ui/UIGameStarItem.hpp"
+#include "game/ui/UIResultScreens.hpp"
+#include "project/game/DevLevelsController.hpp"
+#include "project/game/GameController.hpp"
+#include "project/game/LevelItem.hpp"
+#include "project/game/LevelTutorialController.hpp"
+#include "project/game/LevelsController.hpp"
+#include "project/game/ui/UILevelInfoScreen.hpp"
 #include "project/ConfigsInstaller.hpp"
 #include "project/SceneInstallers.hpp"
 #include "project/configs/GameConfigs.hpp"
@@ -24,12 +34,8 @@ namespace Corvane::Project {
 void RegisterProjectTypes(engine::TypeRegistry& registry) {
     using engine::RegisterComponent;
     engine::RegisterCompositionTypes(registry);
-    RegisterComponent<engine::ui::RectTransform>(registry);
-    RegisterComponent<engine::ui::Canvas>(registry);
-    RegisterComponent<engine::ui::CanvasScaler>(registry);
-    RegisterComponent<engine::ui::CanvasGroup>(registry);
-    RegisterComponent<engine::ui::Image>(registry);
-    RegisterComponent<engine::ui::Slider>(registry);
+    engine::RegisterUiTypes(registry);
+    engine::RegisterPhysicsTypes(registry);
 
     registry.Register<Configs::GameConfigs>();
     registry.Register<Configs::LevelsConfigs>();
@@ -58,6 +64,24 @@ void RegisterProjectTypes(engine::TypeRegistry& registry) {
     RegisterComponent<Pilfero::Game::UI::UILevelFailedScreen>(registry);
     RegisterComponent<Pilfero::Game::PlayerCharacterController>(registry);
     RegisterComponent<Pilfero::Game::UIGameSwipeControls>(registry);
+
+    // The level flow and the stage world.
+    RegisterComponent<Game::LevelItem>(registry);
+    RegisterComponent<Game::LevelStageItem>(registry);
+    RegisterComponent<Game::LevelTutorialController>(registry);
+    RegisterComponent<Pilfero::Game::LevelEnemiesController>(registry);
+    RegisterComponent<Pilfero::Game::LevelWorthItemsController>(registry);
+    RegisterComponent<Pilfero::Game::LevelTrapItemsController>(registry);
+    RegisterComponent<Pilfero::Game::LevelEnterExitController>(registry);
+    RegisterComponent<Pilfero::Game::LevelEnterItem>(registry);
+    RegisterComponent<Pilfero::Game::LevelExitItem>(registry);
+    RegisterComponent<Pilfero::Game::LevelTutorArrowItem>(registry);
+    RegisterComponent<Pilfero::Game::EntranceDoorItem>(registry);
+    RegisterComponent<Pilfero::Game::LevelStageLimitCollider>(registry);
+    RegisterComponent<Pilfero::Game::EnemyCharacterController>(registry);
+    RegisterComponent<Pilfero::Game::WorthMoneyInteractiveItem>(registry);
+    RegisterComponent<Pilfero::Game::UI::UIGameStarItem>(registry);
+    RegisterComponent<Pilfero::Game::HouseLayout>(registry);
 }
 
 }  // namespace Corvane::Project

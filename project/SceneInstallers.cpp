@@ -1,5 +1,7 @@
 #include "project/SceneInstallers.hpp"
 
+#include "game/PlayerMoneyController.hpp"
+
 #include "engine/di/Container.hpp"
 #include "engine/log/Log.hpp"
 

@@ -7,6 +7,7 @@
 #include "game/ui/UIResultScreens.hpp"
 #include "project/UILoadingScreen.hpp"
 #include "project/game/GameController.hpp"
+#include "project/game/DevLevelsController.hpp"
 #include "project/game/LevelsController.hpp"
 #include "project/game/ui/UILevelInfoScreen.hpp"
 

@@ -6,6 +6,7 @@
 #include "project/configs/TrapsConfigs.hpp"
 #include "tools/PrefsController.hpp"
 
+#include <algorithm>
 #include <random>
 #include <string>
 
@@ -133,8 +134,10 @@ bool LevelsConfigs::IsLevelComplete(const LevelConfig& config) const {
 void LevelsConfigs::SetLevelAsComplete(const LevelConfig& config) {
     PrefsController::SetBool(EPrefsKey::game_level_complete, std::to_string(config.GetLevelIndex()), true,
                              true);
-    PrefsController::SetInt(EPrefsKey::player_level_current,
-                            PrefsController::GetInt(EPrefsKey::player_level_current, 0) + 1, true);
+    // The counter is the index of the level to play next: replaying an earlier level must not
+    // move it past the level after the one played.
+    const std::int32_t stored = PrefsController::GetInt(EPrefsKey::player_level_current, 0);
+    PrefsController::SetInt(EPrefsKey::player_level_current, std::max(stored, config.GetLevelIndex() + 1), true);
     if (config.IsTutorLevel()) SetLevelTutorialAsComplete(config);
 }
 

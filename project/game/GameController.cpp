@@ -1,12 +1,185 @@
 #include "project/game/GameController.hpp"
 
 #include "engine/log/Log.hpp"
+#include "tools/VibrationController.hpp"
+
+#include <cmath>
 
 namespace Corvane::Project::Game {
+
+using Pilfero::Game::UI::UILevelCompleteScreen;
+using Pilfero::Game::UI::UILevelFailedScreen;
+
+void GameController::Initialize(Tools::AppLifecycleController& hub) {
+    hub_ = &hub;
+    hub.onApplicationPause.Remove<&GameController::OnAppPause>(this);
+    hub.onApplicationPause.Add<&GameController::OnAppPause>(this);
+}
+
+void GameController::Initialize(LevelsController& levelsController) {
+    _levelsController = &levelsController;
+    levelsController.onLevelConfigSet.Remove<&GameController::OnLevelConfigSet>(this);
+    levelsController.onLevelConfigSet.Add<&GameController::OnLevelConfigSet>(this);
+    levelsController.onLevelItemSet.Remove<&GameController::OnLevelItemSet>(this);
+    levelsController.onLevelItemSet.Add<&GameController::OnLevelItemSet>(this);
+}
+
+void GameController::Initialize(UILevelCompleteScreen& screen) {
+    _levelCompleteScreen = &screen;
+    screen.onRestartButtonClick.Remove<&GameController::OnLevelRestartButtonClick>(this);
+    screen.onRestartButtonClick.Add<&GameController::OnLevelRestartButtonClick>(this);
+    screen.onContinueButtonClick.Remove<&GameController::OnLevelCompleteButtonClick>(this);
+    screen.onContinueButtonClick.Add<&GameController::OnLevelCompleteButtonClick>(this);
+}
+
+void GameController::Initialize(UILevelFailedScreen& screen) {
+    _levelFailedScreen = &screen;
+    screen.onRestartButtonClick.Remove<&GameController::OnLevelRestartButtonClick>(this);
+    screen.onRestartButtonClick.Add<&GameController::OnLevelRestartButtonClick>(this);
+}
 
 void GameController::Initialize() {
     started_ = true;
     engine::log::Info("GameController", "Initialize", "the game scene is composed");
+    LoadLevelItem();
+}
+
+void GameController::Dispose() {
+    if (Tools::AppLifecycleController::HasInstance())
+        if (auto* hub = hub_.Get()) hub->onApplicationPause.Remove<&GameController::OnAppPause>(this);
+}
+
+int GameController::LevelTimeSeconds() const {
+    const auto elapsed = std::chrono::duration<double>(std::chrono::steady_clock::now() - _levelStartTime).count();
+    return static_cast<int>(std::ceil(elapsed));
+}
+
+bool GameController::CheckNextStep(bool loadLevelItem, bool loadLevelStage) {
+    if (CheckNextLevelStageItem(loadLevelStage)) return true;
+    return CheckNextLevelItem(loadLevelItem);
+}
+
+bool GameController::LoadLevelItem() {
+    if (isLoading_ || !_levelsController || _gameConfigs == nullptr) return false;
+    isLoading_ = true;
+    const float delay = _gameConfigs->LevelsChangeDelay();
+    auto afterShow = [this, delay] {
+        if (_routinesController != nullptr) _routinesController->StartSceneRoutine(LoadLevelItemRoutine(delay));
+    };
+    if (auto* info = _levelInfoScreen.Get())
+        info->DoShow(_levelsController->GetCurrentLevelIndex(), _levelsController->GetCurrentLevelConfig(), afterShow);
+    else
+        afterShow();
+    return true;
+}
+
+engine::Routine GameController::LoadLevelItemRoutine(float delay) {
+    if (delay > 0.0f) co_await engine::WaitSeconds{delay};
+    if (!_levelsController) {
+        isLoading_ = false;
+        co_return;
+    }
+    _levelsController->LoadCurrentLevelItem([this](bool) {
+        if (auto* info = _levelInfoScreen.Get()) info->DoHide(nullptr);
+        isLoading_ = false;
+        CheckNextStep(true, true);
+    });
+}
+
+bool GameController::CheckNextLevelStageItem(bool loadLevelStage) {
+    LevelItem* level = _levelsController ? _levelsController->GetCurrentLevelItem() : nullptr;
+    if (level == nullptr || level->IsComplete()) return false;
+    LevelStageItem* stage = level->GetCurrentStageItem();
+    if (stage == nullptr) return false;
+    if (stage->IsActive() && !stage->IsComplete()) return false;
+    if (level->GetNextLevelStageItem() == nullptr || !loadLevelStage) return false;
+    isLoading_ = true;
+    if (_routinesController != nullptr)
+        _routinesController->StartSceneRoutine(LoadStageItemRoutine(level, _gameConfigs->StagesChangeDelay()));
+    return true;
+}
+
+engine::Routine GameController::LoadStageItemRoutine(engine::Handle<LevelItem> level, float delay) {
+    co_await engine::WaitSeconds{delay};  // at least until the next frame
+    if (auto* current = level.Get()) current->LoadNextStageItem(nullptr);
+    isLoading_ = false;
+}
+
+bool GameController::CheckNextLevelItem(bool loadLevelItem) {
+    LevelItem* level = _levelsController ? _levelsController->GetCurrentLevelItem() : nullptr;
+    if (level != nullptr && (!level->IsComplete() || !loadLevelItem)) return false;
+    _levelsController->SetNextLevelIndex();
+    LoadLevelItem();
+    return true;
+}
+
+bool GameController::RestartLevel(bool) {
+    if (!_levelsController || _levelsController->GetCurrentLevelConfig() == nullptr) return false;
+    // A restart while a level or stage loads, or while another restart runs, would fight over the
+    // level item; it is ignored, and IsLoading stays owned by the load.
+    if (isLoading_ || isRestarting_) {
+        engine::log::Warning("GameController", "RestartLevel", "ignored while a level or stage is loading");
+        return false;
+    }
+    isRestarting_ = true;
+    auto restart = [this] {
+        if (!_levelsController) {
+            isRestarting_ = false;
+            return;
+        }
+        _levelsController->RestartLevelItem(false, [this] {
+            if (auto* info = _levelInfoScreen.Get()) info->DoHide(nullptr);
+            isRestarting_ = false;
+        });
+    };
+    if (auto* info = _levelInfoScreen.Get())
+        info->DoShow(_levelsController->GetCurrentLevelIndex(), _levelsController->GetCurrentLevelConfig(), restart);
+    else
+        restart();
+    return true;
+}
+
+void GameController::OnLevelConfigSet(int levelIndex, Configs::LevelConfig*) {
+    engine::log::Info("GameController", "OnLevelConfigSet", "level_start levelIndex = {}", levelIndex);
+}
+
+void GameController::OnLevelItemSet(int, LevelItem* levelItem) {
+    _levelStartTime = std::chrono::steady_clock::now();
+    levelItem->onLevelStageSet.Remove<&GameController::OnLevelStageItemSet>(this);
+    levelItem->onLevelStageSet.Add<&GameController::OnLevelStageItemSet>(this);
+    levelItem->onComplete.Remove<&GameController::OnLevelItemComplete>(this);
+    levelItem->onComplete.Add<&GameController::OnLevelItemComplete>(this);
+    levelItem->onFailed.Remove<&GameController::OnLevelItemFailed>(this);
+    levelItem->onFailed.Add<&GameController::OnLevelItemFailed>(this);
+}
+
+void GameController::OnLevelStageItemSet(LevelStageItem* stage) {
+    if (stage == nullptr) return;
+    stage->onStart.Remove<&GameController::OnLevelStageItemStart>(this);
+    stage->onStart.Add<&GameController::OnLevelStageItemStart>(this);
+    stage->onComplete.Remove<&GameController::OnLevelStageItemComplete>(this);
+    stage->onComplete.Add<&GameController::OnLevelStageItemComplete>(this);
+}
+
+void GameController::OnLevelItemComplete(LevelItem* levelItem) {
+    const int levelId = _levelsController->GetCurrentLevelIndex();
+    // The level's money over every stage played in this attempt, not only the last stage's.
+    const std::int32_t stolenCoins = levelItem->GetLevelMoney();
+    if (_levelsConfigs != nullptr && levelItem->GetLevelConfig() != nullptr)
+        _levelsConfigs->SetLevelAsComplete(*levelItem->GetLevelConfig());
+    engine::log::Info("GameController", "OnLevelItemComplete", "level_complete levelId = {}, levelTime = {}, coins = {}",
+                      levelId, LevelTimeSeconds(), stolenCoins);
+    if (auto* vibration = Tools::VibrationController::Instance()) vibration->Play(Tools::EVibrationType::Warning);
+    if (auto* screen = _levelCompleteScreen.Get()) screen->DoShow(nullptr);
+}
+
+void GameController::OnLevelItemFailed(LevelItem* levelItem, EGameFailedReason reason) {
+    const int levelId = _levelsController->GetCurrentLevelIndex();
+    engine::log::Info("GameController", "OnLevelItemFailed",
+                      "level_failed levelId = {}, levelTime = {}, coins = {}, reason = {}", levelId, LevelTimeSeconds(),
+                      levelItem->GetLevelMoney(), engine::EnumName(reason));
+    if (auto* vibration = Tools::VibrationController::Instance()) vibration->Play(Tools::EVibrationType::Failure);
+    if (auto* screen = _levelFailedScreen.Get()) screen->DoShow(reason, nullptr);
 }
 
 }  // namespace Corvane::Project::Game

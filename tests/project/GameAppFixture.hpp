@@ -57,6 +57,15 @@ class GameAppFixture : public ::testing::Test {
         }
         return -1;
     }
+    /// Steps until `done` holds (at most `limit` frames); false when it never did.
+    template <class Done>
+    bool StepUntil(Done done, int limit = 600) {
+        for (int i = 0; i < limit; ++i) {
+            if (done()) return true;
+            world->Step(1.0f / 60.0f);
+        }
+        return done();
+    }
     template <class T>
     T* Resolve() {
         auto* composition = world->FindFirstActive<engine::SceneComposition>();

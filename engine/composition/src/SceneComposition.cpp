@@ -60,6 +60,12 @@ void SceneComposition::OnStart() {
     if (container_) container_->RunStartupHooks();
 }
 
+void SceneComposition::OnDisable() {
+    // Destruction disables a tree top-down before destroying anything, so tearing down here runs
+    // Dispose while every bound object still exists.
+    if (GetGameObject().IsDestroyRequested() && container_) container_->Teardown();
+}
+
 void SceneComposition::OnDestroy() {
     if (container_) container_->Teardown();
 }

@@ -177,16 +177,29 @@ void World::Unqueue(Component& component) {
 }
 
 void World::DestroyNow(GameObject& object) {
+    // Everything is disabled top-down first (a parent learns before its children do, while the
+    // whole tree still exists), then destroyed bottom-up.
+    DisableForDestruction(object);
+    DestroyTree(object);
+}
+
+void World::DisableForDestruction(GameObject& object) {
     object.destroyRequested_ = true;
-    while (!object.transform_->children_.empty())
-        DestroyNow(object.transform_->children_.back()->GetGameObject());
     for (std::size_t i = 0; i < object.components_.size(); ++i) {
         Component& c = *object.components_[i];
         c.destroyRequested_ = true;
         SetLive(c, false);
     }
+    const std::vector<Transform*> children = object.transform_->children_;
+    for (Transform* child : children) DisableForDestruction(child->GetGameObject());
+}
+
+void World::DestroyTree(GameObject& object) {
+    while (!object.transform_->children_.empty()) DestroyTree(object.transform_->children_.back()->GetGameObject());
     for (std::size_t i = 0; i < object.components_.size(); ++i) {
         Component& c = *object.components_[i];
+        c.destroyRequested_ = true;
+        SetLive(c, false);  // components added while disabling
         StopRoutines(c);
         if (c.created_) c.OnDestroy();
     }

@@ -9,39 +9,49 @@
 namespace engine {
 
 NavMeshGeometry NavMeshSourceCollector::Collect(const Transform& root, std::uint32_t layerMask,
-                                                bool includeInactive) {
+                                                bool includeInactive, Providers providers) {
     NavMeshGeometry geometry;
-    std::vector<glm::vec3> vertices;  // per-source scratch, reused
-    std::vector<int> indices;
-    CollectFrom(root, layerMask, includeInactive, geometry, vertices, indices);
+    Scratch scratch{geometry, {}, {}};
+    CollectFrom(root, layerMask, includeInactive, providers, scratch);
     return geometry;
 }
 
 void NavMeshSourceCollector::CollectFrom(const Transform& node, std::uint32_t layerMask, bool includeInactive,
-                                         NavMeshGeometry& out, std::vector<glm::vec3>& vertices,
-                                         std::vector<int>& indices) {
+                                         Providers providers, Scratch& scratch) {
     const GameObject& object = node.GetGameObject();
     if (!includeInactive && !object.ActiveInHierarchy()) return;  // an inactive object hides its subtree
     const bool layerSelected = (layerMask >> object.Layer() & 1u) != 0;
     if (layerSelected) {
         for (const auto& component : object.Components()) {
-            auto* source = dynamic_cast<INavMeshSource*>(component.get());
-            if (source == nullptr || component->IsDestroyRequested()) continue;
+            if (component->IsDestroyRequested()) continue;
             if (!includeInactive && !component->Enabled()) continue;
-            vertices.clear();
-            indices.clear();
-            source->CollectTriangles(vertices, indices);
+            scratch.vertices.clear();
+            scratch.indices.clear();
+            NavArea area = NavArea::Walkable;
+            bool handled = false;
+            if (auto* source = dynamic_cast<INavMeshSource*>(component.get())) {
+                source->CollectTriangles(scratch.vertices, scratch.indices);
+                area = source->NavMeshArea();
+                handled = true;
+            } else {
+                for (const auto& provider : providers) {
+                    if (provider->CollectTriangles(*component, scratch.vertices, scratch.indices, area)) {
+                        handled = true;
+                        break;
+                    }
+                }
+            }
+            if (!handled) continue;
             std::string error;
-            if (!ValidateTriangles(vertices, indices, error)) {
+            if (!ValidateTriangles(scratch.vertices, scratch.indices, error)) {
                 log::Error("NavMeshSourceCollector", "Collect", "object '{}': {}; its triangles are skipped",
                            object.Name(), error);
                 continue;
             }
-            out.Append(vertices, indices, source->NavMeshArea());
+            scratch.out.Append(scratch.vertices, scratch.indices, area);
         }
     }
-    for (const Transform* child : node.Children())
-        CollectFrom(*child, layerMask, includeInactive, out, vertices, indices);
+    for (const Transform* child : node.Children()) CollectFrom(*child, layerMask, includeInactive, providers, scratch);
 }
 
 }  // namespace engine

@@ -16,7 +16,7 @@ bool NavMeshSurface::BuildNavMesh() {
         return false;
     }
     const NavMeshGeometry geometry =
-        NavMeshSourceCollector::Collect(GetTransform(), _layerMask, _includeInactive);
+        NavMeshSourceCollector::Collect(GetTransform(), _layerMask, _includeInactive, navigation->SourceProviders());
     return navigation->Build(geometry, _settings, GetGameObject().Name());
 }
 

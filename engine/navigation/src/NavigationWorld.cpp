@@ -75,6 +75,11 @@ NavigationWorld::NavigationWorld(NavigationSettings settings) : settings_(Saniti
     agents_.reserve(static_cast<std::size_t>(settings_.maxAgents));
 }
 
+void NavigationWorld::AddSourceProvider(std::unique_ptr<INavMeshSourceProvider> provider) {
+    assert(provider != nullptr && "a source provider is needed");
+    if (provider) providers_.push_back(std::move(provider));
+}
+
 NavigationWorld::~NavigationWorld() {
     for (NavMeshAgent* agent : agents_) {
         agent->navigation_ = nullptr;

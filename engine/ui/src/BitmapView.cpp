@@ -7,7 +7,9 @@
 namespace engine::ui {
 
 namespace {
-float ToFloat(std::uint8_t v) { return static_cast<float>(v) / 255.0f; }
+float ToFloat(std::uint8_t v) {
+    return static_cast<float>(v) / 255.0f;
+}
 std::uint8_t ToByte(float v) {
     return static_cast<std::uint8_t>(std::lround(std::clamp(v, 0.0f, 1.0f) * 255.0f));
 }

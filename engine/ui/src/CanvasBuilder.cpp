@@ -97,8 +97,8 @@ void CanvasBuilder::Visit(Transform& node, const Context& parent, bool isRoot) {
             here.clip = Rect::Intersect(here.clip, rect->ScreenRect());
 
         if (Graphic* graphic = rect->GetGraphic(); graphic != nullptr && graphic->IsActiveAndEnabled()) {
-            if (here.alpha > 0.0f) {
-                const glm::vec4 multiplier = graphic->Tint() * glm::vec4(1.0f, 1.0f, 1.0f, here.alpha);
+            const glm::vec4 multiplier = graphic->Tint() * glm::vec4(1.0f, 1.0f, 1.0f, here.alpha);
+            if (multiplier.a > 0.0f) {  // fully transparent graphics still take pointers below
                 writer_.Begin(screenFromLocal, rect->LocalRect(), multiplier, ToClip(here.clip),
                               rect->Effects(), scale_);
                 graphic->PopulateMesh(writer_);

@@ -43,7 +43,7 @@ constexpr const char* kHud = R"({ "object": {
             { "type": "Image", "fields": { "_color": "#00FF00" } } ] } ] } ] } })";
 
 class ContentTest : public UiFixture {
-protected:
+  protected:
     ContentTest() {
         RegisterUiTypes(registry);
         SpriteAtlasBuilder builder;
@@ -67,7 +67,8 @@ TEST_F(ContentTest, AuthoredHudLaysOutAndWorks) {
     Frame();
 
     Transform& play = *root->GetTransform().Find("Play");
-    ExpectRectNear(play.GetGameObject().GetComponent<RectTransform>()->ScreenRect(), {{390, 1700}, {300, 120}});
+    ExpectRectNear(play.GetGameObject().GetComponent<RectTransform>()->ScreenRect(),
+                   {{390, 1700}, {300, 120}});
     const Image& background = *play.GetGameObject().GetComponent<Image>();
     EXPECT_EQ(background.GetSprite().name, "rounded_rect");
     EXPECT_NEAR(background.GetColor().b, 0.6f, 1e-3f);

@@ -2,7 +2,8 @@
 /// Composes a scene: made first when a scene is built, it runs the scene's installers, injects every
 /// registered component of the scene (inactive ones included) before any of them is created, and
 /// calls the container's start-up hooks before the scene's first frame (after the scene-loaded
-/// notification). Its container falls back to the app-wide one and is torn down with the scene.
+/// notification). Its container falls back to the app-wide one and is torn down with the scene,
+/// as the scene starts to go and before any of the objects it bound are destroyed.
 
 #include "engine/composition/SceneInstaller.hpp"
 #include "engine/core/Component.hpp"
@@ -33,6 +34,7 @@ class SceneComposition : public Component {
   protected:
     void OnCreate() override;
     void OnStart() override;
+    void OnDisable() override;
     void OnDestroy() override;
 
   private:

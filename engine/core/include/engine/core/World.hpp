@@ -138,6 +138,8 @@ class World {
     void Awaken(Component& component);
     void SetLive(Component& component, bool live);
     void DestroyNow(GameObject& object);
+    void DisableForDestruction(GameObject& object);
+    void DestroyTree(GameObject& object);
     void DestroyComponentNow(Component& component);
     void SetSceneRecursive(GameObject& object, Scene& scene);
     void Unqueue(Component& component);

@@ -1,6 +1,7 @@
 #pragma once
 /// The walkable-surface builder of a scene: collects the navigation sources under its own object
-/// (filtered by layer) and installs the built surface into the world's NavigationWorld.
+/// (filtered by layer; components handled by the NavigationWorld's source providers count as
+/// sources) and installs the built surface into the world's NavigationWorld.
 
 #include "engine/core/Component.hpp"
 #include "engine/core/Fields.hpp"

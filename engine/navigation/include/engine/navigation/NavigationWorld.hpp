@@ -11,6 +11,7 @@
 #include "engine/navigation/NavMesh.hpp"
 #include "engine/navigation/NavMeshBuildSettings.hpp"
 #include "engine/navigation/NavMeshGeometry.hpp"
+#include "engine/navigation/NavMeshSourceProvider.hpp"
 
 #include <glm/glm.hpp>
 
@@ -60,6 +61,11 @@ class NavigationWorld final : public WorldSystem {
     /// Bumped each time a surface is installed or cleared.
     std::uint64_t NavMeshVersion() const { return navMeshVersion_; }
 
+    /// Lets components of other modules feed the builds of NavMeshSurface (see
+    /// INavMeshSourceProvider); providers are asked in the order they were added.
+    void AddSourceProvider(std::unique_ptr<INavMeshSourceProvider> provider);
+    const std::vector<std::unique_ptr<INavMeshSourceProvider>>& SourceProviders() const { return providers_; }
+
     /// The surface point nearest to `point` within the box of `halfExtents` [m], or nothing.
     std::optional<glm::vec3> FindNearestPoint(const glm::vec3& point, const glm::vec3& halfExtents) const;
 
@@ -100,6 +106,7 @@ class NavigationWorld final : public WorldSystem {
     std::unique_ptr<dtCrowd, CrowdDeleter> crowd_;
     std::uint64_t navMeshVersion_ = 0;
     std::vector<NavMeshAgent*> agents_;
+    std::vector<std::unique_ptr<INavMeshSourceProvider>> providers_;
 
     static constexpr int kMaxStraightPath = 32;
     mutable std::array<glm::vec3, kMaxStraightPath> straightPath_{};

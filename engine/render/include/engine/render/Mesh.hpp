@@ -1,0 +1,90 @@
+#pragma once
+/// Triangle mesh data on the CPU: positions, optional normals and vertex colours, and indices.
+/// Meshes are shared (`std::shared_ptr<Mesh>`) between renderers; the renderer uploads a mesh on
+/// first use and again whenever its `Version()` changes. Rebuilding a mesh every frame (vision
+/// cones) reuses the arrays' capacity, so a mesh whose size stays the same does not allocate.
+///
+/// Winding: a triangle (a, b, c) faces the side that cross(b − a, c − a) points to; seen from that
+/// side it runs clockwise on screen.
+
+#include "engine/core/Color.hpp"
+#include "engine/render/Bounds.hpp"
+
+#include <glm/vec3.hpp>
+
+#include <cstdint>
+#include <span>
+#include <string>
+#include <vector>
+
+namespace engine::render {
+
+class Mesh {
+  public:
+    explicit Mesh(std::string name = {});
+    /// A copy is a new mesh with its own identity (and its own upload).
+    Mesh(const Mesh& other);
+    Mesh& operator=(const Mesh& other);
+    Mesh(Mesh&&) = delete;
+    Mesh& operator=(Mesh&&) = delete;
+    ~Mesh() = default;
+
+    const std::string& Name() const { return name_; }
+    void SetName(std::string name) { name_ = std::move(name); }
+
+    /// Empties every array but keeps their capacity.
+    void Clear();
+    /// Replaces the positions. Indices that no longer fit are dropped with an error.
+    void SetVertices(std::span<const glm::vec3> positions);
+    /// [Limit: one per vertex, or none] A mismatched count is refused with an error.
+    void SetNormals(std::span<const glm::vec3> normals);
+    /// [Limit: one per vertex, or none] Alpha above 1 draws as 1. Without colours vertices are white.
+    void SetColors(std::span<const Color> colors);
+    /// Replaces every colour with `color` (keeps the count; no allocation).
+    void SetAllColors(const Color& color);
+    /// [Limit: a multiple of 3, each < vertex count] Bad input is refused with an error and leaves
+    /// the mesh without triangles.
+    void SetTriangles(std::span<const std::uint32_t> indices);
+    /// Smooth normals: each vertex gets the normalised sum of its triangles' (area-weighted) normals.
+    void RecalculateNormals();
+
+    std::span<const glm::vec3> Positions() const { return positions_; }
+    std::span<const glm::vec3> Normals() const { return normals_; }
+    std::span<const Color> Colors() const { return colors_; }
+    std::span<const std::uint32_t> Indices() const { return indices_; }
+    std::size_t VertexCount() const { return positions_.size(); }
+    std::size_t IndexCount() const { return indices_.size(); }
+    bool HasNormals() const { return !normals_.empty() && normals_.size() == positions_.size(); }
+    bool HasColors() const { return !colors_.empty() && colors_.size() == positions_.size(); }
+
+    /// Local-space box around the positions (recomputed lazily after changes).
+    const Aabb& Bounds() const;
+
+    /// Hint that the mesh changes every frame (the renderer keeps room to update it in place).
+    bool IsDynamic() const { return dynamic_; }
+    void SetDynamic(bool dynamic) { dynamic_ = dynamic; }
+
+    /// Unique for the program's life; keys the renderer's upload cache.
+    std::uint64_t Id() const { return id_; }
+    /// Bumped by every change of the data.
+    std::uint64_t Version() const { return version_; }
+
+  private:
+    void Touch() {
+        ++version_;
+        boundsDirty_ = true;
+    }
+
+    std::string name_;
+    std::vector<glm::vec3> positions_;
+    std::vector<glm::vec3> normals_;
+    std::vector<Color> colors_;
+    std::vector<std::uint32_t> indices_;
+    mutable Aabb bounds_;
+    mutable bool boundsDirty_ = true;
+    bool dynamic_ = false;
+    std::uint64_t id_;
+    std::uint64_t version_ = 1;
+};
+
+}  // namespace engine::render

@@ -1,0 +1,279 @@
+#include "game/ui/UIResultScreens.hpp"
+
+#include "engine/tween/TransformTweens.hpp"
+#include "engine/tween/TweenSystem.hpp"
+#include "project/game/LevelsController.hpp"
+#include "tools/VibrationController.hpp"
+
+#include <string>
+
+namespace Corvane::Pilfero::Game::UI {
+
+using engine::tween::TweenSystem;
+
+namespace {
+void PlayLightImpact() {
+    if (auto* vibration = Tools::VibrationController::Instance()) vibration->Play(Tools::EVibrationType::LightImpact);
+}
+}  // namespace
+
+// --- Shared --------------------------------------------------------------------------------------
+
+bool UIResultScreenBase::IsVisible() const {
+    const engine::GameObject& root = _gameObject ? *_gameObject : GetGameObject();
+    return root.ActiveSelf() && Alpha() > 0.0f;
+}
+
+void UIResultScreenBase::SetAlpha(float alpha) {
+    if (auto* group = _canvasGroup.Get()) group->SetAlpha(alpha);
+}
+
+float UIResultScreenBase::Alpha() const {
+    const auto* group = _canvasGroup.Get();
+    return group != nullptr ? group->Alpha() : 1.0f;
+}
+
+void UIResultScreenBase::Fade(float alpha, float delay, Callback done) {
+    auto& tweens = TweenSystem::Of(GetWorld());
+    _showHideSequence = tweens.Sequence()
+                            .AppendInterval(delay)
+                            .Append(tweens.To([this] { return Alpha(); }, [this](float a) { SetAlpha(a); }, alpha, kFadeTime))
+                            .SetLink(*this)
+                            .OnComplete([done = std::move(done)] {
+                                if (done) done();
+                            });
+}
+
+void UIResultScreenBase::SetButton(engine::Handle<engine::ui::Button>& button, bool interactable) {
+    if (auto* b = button.Get()) b->SetInteractable(interactable);
+}
+
+// --- Star slot -------------------------------------------------------------------------------------
+
+void UIGameStarItem::SetActive(bool value, bool animated) {
+    isActive_ = value;
+    pop_.Kill();
+    engine::GameObject* star = _activeObject.Get();
+    if (star == nullptr) return;
+    star->SetActive(value);
+    if (!value || !animated) {
+        star->GetTransform().SetLocalScale(glm::vec3(1.0f));
+        return;
+    }
+    star->GetTransform().SetLocalScale(glm::vec3(0.0f));
+    pop_ = engine::tween::TweenLocalScale(TweenSystem::Of(GetWorld()), star->GetTransform(), glm::vec3(1.0f), kPopTime)
+               .SetEase(engine::tween::Ease::OutBack, kPopOvershoot);
+}
+
+// --- Level complete --------------------------------------------------------------------------------
+
+void UILevelCompleteScreen::Initialize(Project::Game::LevelsController& levelsController) {
+    levelsController.onLevelConfigSet.Remove<&UILevelCompleteScreen::OnLevelConfigSet>(this);
+    levelsController.onLevelConfigSet.Add<&UILevelCompleteScreen::OnLevelConfigSet>(this);
+    levelsController.onLevelItemSet.Remove<&UILevelCompleteScreen::OnLevelItemSet>(this);
+    levelsController.onLevelItemSet.Add<&UILevelCompleteScreen::OnLevelItemSet>(this);
+}
+
+void UILevelCompleteScreen::OnLevelItemSet(int, Project::Game::LevelItem* levelItem) { _currentLevelItem = levelItem; }
+
+void UILevelCompleteScreen::OnStart() {
+    Hide();
+    if (auto* b = _continueButton.Get()) b->onClick.Add<&UILevelCompleteScreen::OnContinueButtonClick>(this);
+    if (auto* b = _restartButton.Get()) b->onClick.Add<&UILevelCompleteScreen::OnRestartButtonClick>(this);
+}
+
+std::int32_t UILevelCompleteScreen::LevelMoney() const {
+    const auto* level = _currentLevelItem.Get();
+    return level != nullptr ? level->GetLevelMoney() : 0;
+}
+
+int UILevelCompleteScreen::ShownStars() const {
+    int n = 0;
+    for (const auto& star : _stars)
+        if (star && star->IsActive()) ++n;
+    return n;
+}
+
+void UILevelCompleteScreen::SetMoneyText(engine::Handle<engine::ui::Text>& text, std::int32_t value) {
+    if (auto* t = text.Get()) t->SetText(std::to_string(value));
+}
+
+engine::tween::TweenHandle UILevelCompleteScreen::CountText(engine::Handle<engine::ui::Text>& text, std::int32_t& shown,
+                                                            std::int32_t to, float duration) {
+    auto* target = &text;
+    auto* value = &shown;
+    return TweenSystem::Of(GetWorld())
+        .To([value] { return *value; },
+            [this, target, value](int v) {
+                *value = v;
+                SetMoneyText(*target, v);
+            },
+            to, duration)
+        .SetLink(*this);
+}
+
+void UILevelCompleteScreen::ResetGlobalInfo() {
+    shownGlobalMoney_ = _playerMoneyController != nullptr ? _playerMoneyController->GlobalMoney() : 0;
+    SetMoneyText(_globalMoneyText, shownGlobalMoney_);
+}
+
+void UILevelCompleteScreen::SetLevelMoney(std::int32_t value, bool animated) {
+    levelCount_.Kill();
+    if (animated) {
+        levelCount_ = CountText(_levelMoneyText, shownLevelMoney_, value, kFadeTime);
+    } else {
+        shownLevelMoney_ = value;
+        SetMoneyText(_levelMoneyText, value);
+    }
+    SetLevelStars(_currentLevelConfig != nullptr ? _currentLevelConfig->GetStarsByMoney(value) : 0, animated);
+}
+
+void UILevelCompleteScreen::SetLevelStars(int stars, bool animated) {
+    _setStarsSequence.Kill();
+    const std::size_t n = _stars.size();
+    if (!animated) {
+        for (std::size_t i = 0; i < n; ++i)
+            if (auto* star = _stars[i].Get()) star->SetActive(static_cast<int>(i) < stars, false);
+        return;
+    }
+    auto sequence = TweenSystem::Of(GetWorld()).Sequence();
+    for (std::size_t i = 0; i < n; ++i) {
+        engine::Handle<UIGameStarItem> slot = _stars[i];
+        const bool earned = static_cast<int>(i) < stars;
+        sequence.InsertCallback(static_cast<float>(i) / static_cast<float>(n), [slot, earned] {
+            if (auto* star = slot.Get()) star->SetActive(earned, true);
+        });
+    }
+    _setStarsSequence = sequence.SetLink(*this);
+}
+
+void UILevelCompleteScreen::Show() {
+    _showHideSequence.Kill();
+    ResetGlobalInfo();
+    SetLevelInfo(false);
+    SetButton(_continueButton, true);
+    SetButton(_restartButton, true);
+    Root().SetActive(true);
+    SetAlpha(1.0f);
+}
+
+void UILevelCompleteScreen::Hide() {
+    _showHideSequence.Kill();
+    SetButton(_continueButton, false);
+    SetButton(_restartButton, false);
+    Root().SetActive(false);
+    SetAlpha(0.0f);
+}
+
+void UILevelCompleteScreen::DoShow(Callback callback) {
+    _showHideSequence.Kill();
+    ResetGlobalInfo();
+    SetLevelMoney(0, false);
+    Root().SetActive(true);
+    Fade(1.0f, kFadeTime, [this, callback = std::move(callback)] {
+        SetLevelInfo(true);
+        SetButton(_continueButton, true);
+        SetButton(_restartButton, true);
+        if (callback) callback();
+    });
+}
+
+void UILevelCompleteScreen::DoHide(Callback callback) {
+    _showHideSequence.Kill();
+    SetButton(_continueButton, false);
+    SetButton(_restartButton, false);
+    Fade(0.0f, 0.0f, [this, callback = std::move(callback)] {
+        Root().SetActive(false);
+        SetAlpha(0.0f);
+        if (callback) callback();
+    });
+}
+
+void UILevelCompleteScreen::OnContinueButtonClick() {
+    SetButton(_continueButton, false);
+    PlayLightImpact();
+    ApplyLevelData([this] {
+        onContinueButtonClick.Raise();
+        DoHide(nullptr);
+    });
+}
+
+void UILevelCompleteScreen::ApplyLevelData(Callback callback) {
+    const std::int32_t delta = LevelMoney();
+    if (delta == 0 || _playerMoneyController == nullptr) {
+        if (callback) callback();
+        return;
+    }
+    _playerMoneyController->AddGlobalMoney(delta, true);
+    levelCount_.Kill();
+    levelCount_ = CountText(_levelMoneyText, shownLevelMoney_, 0, kFadeTime);
+    // The coins fly for half a second; the total then counts up, and the flow goes on when it is done.
+    auto& tweens = TweenSystem::Of(GetWorld());
+    const std::int32_t total = _playerMoneyController->GlobalMoney();
+    tweens.DelayedCall(kFadeTime, [this, total, callback = std::move(callback)] {
+        globalCount_.Kill();
+        globalCount_ = CountText(_globalMoneyText, shownGlobalMoney_, total, kFadeTime).OnComplete(callback);
+    }).SetLink(*this);
+}
+
+void UILevelCompleteScreen::OnRestartButtonClick() {
+    SetButton(_restartButton, false);
+    PlayLightImpact();
+    onRestartButtonClick.Raise();
+    DoHide(nullptr);
+}
+
+// --- Level failed ----------------------------------------------------------------------------------
+
+void UILevelFailedScreen::OnStart() {
+    Hide();
+    if (auto* b = _restartButton.Get()) b->onClick.Add<&UILevelFailedScreen::OnRestartButtonClick>(this);
+}
+
+void UILevelFailedScreen::SetReason(EGameFailedReason reason) {
+    if (reason == EGameFailedReason::NONE) return;
+    const bool busted = reason == EGameFailedReason::BUSTED || reason == EGameFailedReason::TIME_OUT;
+    if (auto* panel = _bustedPanel.Get()) panel->SetActive(busted);
+    if (auto* panel = _notEnoughMoney.Get()) panel->SetActive(!busted);
+}
+
+void UILevelFailedScreen::Show(EGameFailedReason reason) {
+    _showHideSequence.Kill();
+    SetButton(_restartButton, true);
+    SetReason(reason);
+    Root().SetActive(true);
+    SetAlpha(1.0f);
+}
+
+void UILevelFailedScreen::Hide() {
+    _showHideSequence.Kill();
+    Root().SetActive(false);
+    SetAlpha(0.0f);
+}
+
+void UILevelFailedScreen::DoShow(EGameFailedReason reason, Callback callback) {
+    _showHideSequence.Kill();
+    SetReason(reason);
+    Root().SetActive(true);
+    Fade(1.0f, 0.0f, [this, callback = std::move(callback)] {
+        SetButton(_restartButton, true);
+        if (callback) callback();
+    });
+}
+
+void UILevelFailedScreen::DoHide(Callback callback) {
+    _showHideSequence.Kill();
+    Fade(0.0f, 0.0f, [this, callback = std::move(callback)] {
+        Root().SetActive(false);
+        if (callback) callback();
+    });
+}
+
+void UILevelFailedScreen::OnRestartButtonClick() {
+    SetButton(_restartButton, false);
+    PlayLightImpact();
+    onRestartButtonClick.Raise();
+    DoHide(nullptr);
+}
+
+}  // namespace Corvane::Pilfero::Game::UI

@@ -1,0 +1,79 @@
+#include "project/game/ui/UILevelInfoScreen.hpp"
+
+#include "engine/tween/TweenSystem.hpp"
+#include "project/game/LevelsController.hpp"
+
+#include <string>
+
+namespace Corvane::Project::Game::UI {
+
+void UILevelInfoScreen::Initialize(LevelsController& levelsController) {
+    levelsController.onLevelColorsConfigSet.Remove<&UILevelInfoScreen::OnLevelColorsConfigSet>(this);
+    levelsController.onLevelColorsConfigSet.Add<&UILevelInfoScreen::OnLevelColorsConfigSet>(this);
+}
+
+void UILevelInfoScreen::OnLevelColorsConfigSet(int, Configs::LevelColorsConfig* colors) {
+    auto* gradient = _backGradientImage.Get();
+    if (gradient == nullptr || colors == nullptr) return;
+    gradient->SetColor(0, colors->GetGradientColors().Color1);
+    gradient->SetColor(1, colors->GetGradientColors().Color2);
+}
+
+void UILevelInfoScreen::SetLevelIndex(int levelIndex) {
+    if (auto* text = _levelNumberText.Get()) text->SetText(std::to_string(levelIndex + 1));
+}
+
+void UILevelInfoScreen::SetAlpha(float alpha) {
+    if (auto* group = _canvasGroup.Get()) group->SetAlpha(alpha);
+}
+
+float UILevelInfoScreen::Alpha() const {
+    const auto* group = _canvasGroup.Get();
+    return group != nullptr ? group->Alpha() : 1.0f;
+}
+
+void UILevelInfoScreen::Show(int levelIndex, Configs::LevelConfig*) {
+    _showHideSequence.Kill();
+    SetLevelIndex(levelIndex);
+    SetAlpha(1.0f);
+    Root().SetActive(true);
+}
+
+void UILevelInfoScreen::Hide() {
+    _showHideSequence.Kill();
+    Root().SetActive(false);
+    SetAlpha(0.0f);
+}
+
+void UILevelInfoScreen::DoShow(int levelIndex, Configs::LevelConfig*, Callback callback) {
+    _showHideSequence.Kill();
+    SetLevelIndex(levelIndex);
+    Root().SetActive(true);
+    auto& tweens = engine::tween::TweenSystem::Of(GetWorld());
+    _showHideSequence = tweens.To([this] { return Alpha(); }, [this](float a) { SetAlpha(a); }, 1.0f,
+                                  _isFirstShow ? 0.0f : kFadeTime)
+                            .SetLink(*this)
+                            .OnComplete([this, callback = std::move(callback)] {
+                                _isFirstShow = false;
+                                if (callback) callback();
+                            });
+}
+
+void UILevelInfoScreen::DoHide(Callback callback) {
+    _showHideSequence.Kill();
+    auto& tweens = engine::tween::TweenSystem::Of(GetWorld());
+    _showHideSequence = tweens.To([this] { return Alpha(); }, [this](float a) { SetAlpha(a); }, 0.0f, kFadeTime)
+                            .SetLink(*this)
+                            .OnComplete([this, callback = std::move(callback)] {
+                                Root().SetActive(false);
+                                if (callback) callback();
+                            });
+}
+
+void UILevelInfoScreen::DoShowHide(int levelIndex, Configs::LevelConfig* levelConfig, float delay, Callback callback) {
+    DoShow(levelIndex, levelConfig, [this, delay, callback = std::move(callback)] {
+        engine::tween::TweenSystem::Of(GetWorld()).DelayedCall(delay, [this, callback] { DoHide(callback); });
+    });
+}
+
+}  // namespace Corvane::Project::Game::UI

@@ -1,0 +1,238 @@
+// The level flow through the real game scene, with a scripted burglar.
+#include "BurglarStandIn.hpp"
+#include "GameAppFixture.hpp"
+
+#include "engine/log/LogCapture.hpp"
+#include "game/PlayerMoneyController.hpp"
+#include "game/ui/UIResultScreens.hpp"
+#include "project/game/GameController.hpp"
+#include "project/game/LevelsController.hpp"
+
+namespace Corvane::Project {
+namespace {
+
+using Game::GameController;
+using Game::LevelItem;
+using Game::LevelStageItem;
+using Game::LevelsController;
+using Pilfero::Game::EGameFailedReason;
+using Tools::EPrefsKey;
+using Tools::PrefsController;
+
+class LevelFlowTest : public GameAppFixture {
+protected:
+    void StartGame() {
+        Start();
+        ASSERT_GT(StepUntilScene(kGameSceneIndex), 0);
+        burglar = std::make_unique<BurglarStandIn>(*world);
+    }
+    LevelsController& Levels() { return *world->FindFirstActive<LevelsController>(); }
+    GameController& Game() { return *world->FindFirstActive<GameController>(); }
+    /// Waits until a level is running with an active stage, and returns that stage.
+    LevelStageItem& WaitForStage() {
+        EXPECT_TRUE(StepUntil([&] {
+            auto* level = Levels().GetCurrentLevelItem();
+            return level != nullptr && level->GetCurrentStageItem() != nullptr &&
+                   level->GetCurrentStageItem()->IsActive() && !Game().IsLoading();
+        })) << "no stage started";
+        return *Levels().GetCurrentLevelItem()->GetCurrentStageItem();
+    }
+    /// Plays the current stage: in, take `money`, out.
+    void PlayStage(int money) {
+        LevelStageItem& stage = WaitForStage();
+        burglar->Enter(stage);
+        burglar->Take(stage, money);
+        burglar->Leave(stage);
+    }
+    Pilfero::Game::UI::UILevelCompleteScreen& CompleteScreen() {
+        return *world->FindFirstActive<Pilfero::Game::UI::UILevelCompleteScreen>();
+    }
+    void PressContinue() {
+        ASSERT_TRUE(StepUntil([&] { return CompleteScreen().IsVisible(); }));
+        Step(90);  // the screen fades in and counts
+        CompleteScreen().OnContinueButtonClick();
+    }
+    std::unique_ptr<BurglarStandIn> burglar;
+};
+
+TEST_F(LevelFlowTest, ASwapRaisesThemeConfigAndLevelSetInThatOrderThenStartsTheFirstStage) {
+    StartGame();
+    std::vector<std::string> order;
+    Levels().onLevelColorsConfigSet.Add(&order, [&](int i, Configs::LevelColorsConfig* c) {
+        order.push_back("theme " + std::to_string(i) + (c != nullptr ? "" : " none"));
+    });
+    Levels().onLevelConfigSet.Add(&order, [&](int i, Configs::LevelConfig*) { order.push_back("config " + std::to_string(i)); });
+    Levels().onLevelItemSet.Add(&order, [&](int i, LevelItem*) { order.push_back("level " + std::to_string(i)); });
+    WaitForStage();
+    EXPECT_EQ(order, (std::vector<std::string>{"theme 0", "config 0", "level 0"}));
+    EXPECT_EQ(Levels()._rootTransform->ChildCount(), 1u);
+}
+
+TEST_F(LevelFlowTest, ScriptedRunCompletesTwoLevelsBanksTheMoneyAndRestartsAfterAFailure) {
+    StartGame();
+    PlayStage(50);
+    ASSERT_TRUE(Levels().GetCurrentLevelItem()->IsComplete());
+    EXPECT_EQ(PrefsController::GetInt(EPrefsKey::player_level_current, 0), 1);
+    PressContinue();
+    ASSERT_TRUE(StepUntil([&] { return Levels().GetCurrentLevelIndex() == 1 && !Game().IsLoading(); }));
+    EXPECT_EQ(PrefsController::GetInt(EPrefsKey::player_money, 0), 50) << "Continue banks the level's money";
+
+    // Level 2 has two stages worth 60 and 40: both stages' money counts for the level.
+    PlayStage(30);
+    EXPECT_FALSE(Levels().GetCurrentLevelItem()->IsComplete());
+    PlayStage(40);
+    LevelItem& level2 = *Levels().GetCurrentLevelItem();
+    ASSERT_TRUE(level2.IsComplete());
+    EXPECT_EQ(level2.GetLevelMoney(), 70);
+    EXPECT_EQ(CompleteScreen().LevelMoney(), 70);
+    EXPECT_EQ(PrefsController::GetInt(EPrefsKey::player_level_current, 0), 2);
+
+    // Restart it from the complete screen, fail the first stage, restart again.
+    CompleteScreen().OnRestartButtonClick();
+    LevelStageItem& first = WaitForStage();
+    EXPECT_EQ(first.GetIndex(), 0) << "a restart resumes at the first stage";
+    burglar->Enter(first);
+    burglar->Leave(first);  // nothing taken
+    EXPECT_EQ(level2.FailedReason(), EGameFailedReason::NOT_ENOUGH_MONEY);
+    EXPECT_TRUE(Game().RestartLevel(false));
+    EXPECT_EQ(WaitForStage().GetIndex(), 0);
+    EXPECT_EQ(PrefsController::GetInt(EPrefsKey::player_money, 0), 50);
+}
+
+TEST_F(LevelFlowTest, ReplayingACompletedLevelNeverSkipsTheNextOne) {
+    StartGame();
+    PlayStage(50);
+    CompleteScreen().OnRestartButtonClick();
+    PlayStage(50);
+    ASSERT_TRUE(Levels().GetCurrentLevelItem()->IsComplete());
+    EXPECT_EQ(PrefsController::GetInt(EPrefsKey::player_level_current, 0), 1)
+        << "the counter names the level after the one played";
+    PressContinue();
+    ASSERT_TRUE(StepUntil([&] { return Levels().GetCurrentLevelIndex() == 1; }));
+}
+
+TEST_F(LevelFlowTest, ARestartPressedDuringTheInfoScreenFadeIsIgnoredAndPlayGoesOn) {
+    StartGame();
+    PlayStage(50);
+    PressContinue();
+    ASSERT_TRUE(StepUntil([&] { return Game().IsLoading(); }));
+    engine::log::ScopedLogCapture capture;
+    EXPECT_FALSE(Game().RestartLevel(false)) << "the load owns the flow";
+    LevelStageItem& stage = WaitForStage();
+    EXPECT_FALSE(Game().IsLoading());
+    EXPECT_EQ(Levels().GetCurrentLevelIndex(), 1);
+    burglar->Enter(stage);
+    burglar->Take(stage, 60);
+    burglar->Leave(stage);
+    EXPECT_TRUE(Levels().GetCurrentLevelItem()->GetCurrentStageItem()->IsComplete());
+}
+
+TEST_F(LevelFlowTest, TheCountdownWaitsUntilTheBurglarLeavesTheEntranceArea) {
+    StartGame();
+    LevelStageItem& stage = WaitForStage();
+    auto& timer = stage.GetTimerController();
+    burglar->MoveTo(stage.GetEnterExitController()->GetStartPoint()->Position(), 30);
+    EXPECT_TRUE(timer.IsPause());
+    // The countdown's first step runs as the stage starts, before it is paused: one frame at most.
+    EXPECT_GE(timer.CurrentTime(), 60.0f - 1.0f / 60.0f - 1e-4f);
+    burglar->MoveTo(stage.GetEnterExitController()->GetStartPoint()->Position() + glm::vec3(0, 0, -3), 30);
+    EXPECT_FALSE(timer.IsPause());
+    EXPECT_LT(timer.CurrentTime(), 60.0f);
+    EXPECT_TRUE(stage.GetEnterExitController()->CanExit());
+}
+
+TEST_F(LevelFlowTest, LeavingWithAQuarterOfTheWorthCompletesAndWithLessFails) {
+    StartGame();
+    LevelStageItem& stage = WaitForStage();
+    burglar->Enter(stage);
+    stage.GetMoneyController().AddLevelMoney(24);
+    burglar->Leave(stage);
+    EXPECT_EQ(stage.FailedReason(), EGameFailedReason::NOT_ENOUGH_MONEY);
+    stage.GetMoneyController().AddLevelMoney(1);
+    burglar->MoveTo({0, 0.5f, 0});
+    burglar->Leave(stage);
+    EXPECT_FALSE(stage.IsComplete()) << "a failed stage ignores a later exit";
+    ASSERT_TRUE(Game().RestartLevel(false));
+    LevelStageItem& again = WaitForStage();
+    burglar->Enter(again);
+    again.GetMoneyController().AddLevelMoney(25);
+    burglar->Leave(again);
+    EXPECT_TRUE(again.IsComplete());
+}
+
+TEST_F(LevelFlowTest, AMissingTemplateSkipsToTheNextLevel) {
+    const auto original = ShippedAssets();
+    const auto copy = std::filesystem::temp_directory_path() / "pilfero-missing-level";
+    std::filesystem::remove_all(copy);
+    std::filesystem::copy(original, copy, std::filesystem::copy_options::recursive);
+    std::filesystem::remove(copy / "levels/Level01.json");
+    setenv("PILFERO_ASSETS", copy.c_str(), 1);
+    engine::log::ScopedLogCapture capture;
+    StartGame();
+    std::vector<int> levelsSet;
+    Levels().onLevelItemSet.Add(&levelsSet, [&](int i, LevelItem*) { levelsSet.push_back(i); });
+    WaitForStage();
+    EXPECT_EQ(levelsSet, std::vector<int>{1});
+    setenv("PILFERO_ASSETS", original.c_str(), 1);
+    std::filesystem::remove_all(copy);
+}
+
+class StageRulesTest : public LevelFlowTest {
+protected:
+    void SetUp() override {
+        StartGame();
+        stage = &WaitForStage();
+        burglar->Enter(*stage);
+    }
+    void See(bool state) { stage->_enemiesController->ReportDetection(nullptr, burglar->Player(), state); }
+    void StepSeconds(float seconds) { Step(static_cast<int>(seconds * 60.0f + 0.5f)); }
+    LevelStageItem* stage = nullptr;
+};
+
+TEST_F(StageRulesTest, ASightingShorterThanTheAlarmDelayRaisesNothing) {
+    std::vector<bool> alarms;
+    stage->onAlarm.Add(&alarms, [&](LevelStageItem*, bool v) { alarms.push_back(v); });
+    See(true);
+    StepSeconds(0.2f);
+    See(false);
+    StepSeconds(0.5f);
+    EXPECT_FALSE(stage->IsAlarm());
+    See(true);
+    StepSeconds(0.3f);
+    EXPECT_TRUE(stage->IsAlarm());
+    EXPECT_TRUE(stage->IsNeedToExit());
+    EXPECT_TRUE(stage->GetTimerController().IsAlarm());
+    EXPECT_EQ(alarms, std::vector<bool>{true}) << "raised once";
+}
+
+TEST_F(StageRulesTest, ASecondSightingWhileOneIsPendingRaisesTheAlarmAtOnce) {
+    See(true);
+    StepSeconds(0.1f);
+    See(true);
+    EXPECT_TRUE(stage->IsAlarm());
+}
+
+TEST_F(StageRulesTest, TheLastSecondsRaiseTheAlarmAndTimeUpThenFailsAsBusted) {
+    auto& timer = stage->GetTimerController();
+    EXPECT_FALSE(stage->IsAlarm());
+    StepSeconds(55.2f);
+    EXPECT_TRUE(stage->IsAlarm()) << "the last 5 seconds raise the alarm";
+    EXPECT_EQ(timer.MaxTime(), 5) << "the alarm countdown is the game's alarm timer";
+    StepSeconds(5.5f);
+    EXPECT_EQ(stage->FailedReason(), EGameFailedReason::BUSTED);
+}
+
+TEST_F(StageRulesTest, TimeUpWithoutAnAlarmFailsAsTimeOut) {
+    stage->GetTimerController().onTimeEnd.Raise();
+    EXPECT_EQ(stage->FailedReason(), EGameFailedReason::TIME_OUT);
+}
+
+TEST_F(StageRulesTest, TakingEveryValuableAsksTheBurglarToLeaveWithoutAnAlarm) {
+    burglar->Take(*stage, 1000);
+    EXPECT_TRUE(stage->IsNeedToExit());
+    EXPECT_FALSE(stage->IsAlarm());
+    EXPECT_EQ(stage->GetMoneyController().LevelMoney(), 100);
+}
+
+}  // namespace
+}  // namespace Corvane::Project
