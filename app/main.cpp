@@ -1,14 +1,19 @@
-// The game binary: the engine's app loop with Pilfero's composition.
-#include "project/PilferoApp.hpp"
+// The game binary: the engine's app loop with Pilfero's composition and its renderer.
+#include "GameRenderer.hpp"
 
-#include <epoxy/gl.h>
+#include "project/PilferoApp.hpp"
 
 int main(int argc, char** argv) {
     Corvane::Project::PilferoApp game;
+    Corvane::App::GameRenderer renderer;
     engine::AppHooks hooks = game.Hooks();
-    hooks.render = [](engine::AppContext&) {
-        glClearColor(0.1f, 0.1f, 0.12f, 1.0f);
-        glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
+    hooks.render = [&renderer](engine::AppContext& app) { renderer.Render(app); };
+    hooks.screenshot = [&renderer](engine::AppContext& app, const std::filesystem::path& file) {
+        return renderer.Screenshot(app, file);
+    };
+    hooks.shutdown = [&renderer, shutdown = hooks.shutdown](engine::AppContext& app) {
+        renderer.Release();  // before the window and its GL context go
+        if (shutdown) shutdown(app);
     };
     return engine::RunAppFromCommandLine(argc, argv, hooks);
 }

@@ -3,6 +3,9 @@
 #include "engine/core/World.hpp"
 #include "engine/log/Log.hpp"
 #include "engine/physics/BoxCollider.hpp"
+#include "engine/render/MeshRenderer.hpp"
+#include "engine/render/procedural/HouseParts.hpp"
+#include "game/LevelMaterials.hpp"
 #include "project/GameLayers.hpp"
 
 #include <cmath>
@@ -17,8 +20,16 @@ void HouseLayout::OnCreate() {
 
     engine::GameObject& floor = world.CreateGameObject("Floor", &root);
     floor.SetLayer(GameLayers::Ground);
-    floor.GetTransform().SetLocalPosition({0.0f, -0.05f, 0.0f});
-    floor.AddComponent<engine::BoxCollider>().SetSize({_floorSize.x, 0.1f, _floorSize.y});
+    auto& floorCollider = floor.AddComponent<engine::BoxCollider>();
+    floorCollider.SetSize({_floorSize.x, 0.1f, _floorSize.y});
+    floorCollider.SetCenter({0.0f, -0.05f, 0.0f});
+    auto& floorLook = floor.AddComponent<engine::render::MeshRenderer>();
+    engine::render::FloorTileShape tile;
+    tile.width = _floorSize.x;
+    tile.depth = _floorSize.y;
+    floorLook.SetMesh(engine::render::BuildFloorTile(tile));
+    floorLook.SetSharedMaterial(LevelMaterials::HouseGround());
+    floorLook.SetStatic(true);
     built_.emplace_back(&floor);
 
     for (std::size_t i = 0; i < _walls.size(); ++i) {
@@ -34,10 +45,22 @@ void HouseLayout::OnCreate() {
         engine::GameObject& wall = world.CreateGameObject("Wall_" + std::to_string(i), &root);
         wall.SetLayer(GameLayers::Walls);
         const glm::vec2 mid = (a + b) * 0.5f;
-        wall.GetTransform().SetLocalPosition({mid.x, _wallHeight * 0.5f, mid.y});
-        wall.GetTransform().SetLocalEulerAngles({0.0f, glm::degrees(std::atan2(d.x, d.y)), 0.0f});
+        // The wall's local +X runs from a to b; it stands on the floor.
+        wall.GetTransform().SetLocalPosition({mid.x, 0.0f, mid.y});
+        wall.GetTransform().SetLocalEulerAngles({0.0f, glm::degrees(std::atan2(-d.y, d.x)), 0.0f});
         // Extended by the thickness so that walls meeting at a corner close it.
-        wall.AddComponent<engine::BoxCollider>().SetSize({_wallThickness, _wallHeight, length + _wallThickness});
+        const float span = length + _wallThickness;
+        auto& collider = wall.AddComponent<engine::BoxCollider>();
+        collider.SetSize({span, _wallHeight, _wallThickness});
+        collider.SetCenter({0.0f, _wallHeight * 0.5f, 0.0f});
+        auto& look = wall.AddComponent<engine::render::MeshRenderer>();
+        engine::render::WallShape shape;
+        shape.length = span;
+        shape.height = _wallHeight;
+        shape.thickness = _wallThickness;
+        look.SetMesh(engine::render::BuildWallSegment(shape));
+        look.SetSharedMaterial(LevelMaterials::House());
+        look.SetStatic(true);
         built_.emplace_back(&wall);
     }
 }

@@ -7,6 +7,7 @@
 #include "engine/core/World.hpp"
 #include "engine/navigation/NavigationWorld.hpp"
 #include "engine/physics/PhysicsWorld.hpp"
+#include "engine/render/RenderScene.hpp"
 #include "engine/tween/TweenSystem.hpp"
 #include "engine/ui/UiSystem.hpp"
 #include "project/GameLayers.hpp"
@@ -56,6 +57,7 @@ void PilferoApp::AddSystems(engine::World& world) {
     world.AddSystem<engine::tween::TweenSystem>();
     world.AddSystem<InputRouting>();
     world.AddSystem<engine::ui::UiSystem>();
+    world.AddSystem<engine::render::RenderScene>(world);
 }
 
 void PilferoApp::Setup(engine::AppContext& app) {

@@ -2,7 +2,10 @@
 
 #include "engine/composition/RegisterComponent.hpp"
 #include "engine/physics/PhysicsTypes.hpp"
+#include "engine/render/Camera.hpp"
+#include "engine/render/MeshRenderer.hpp"
 #include "engine/ui/UiTypes.hpp"
+#include "ui/UiScreensTypes.hpp"
 #include "game/BaseCharacterController.hpp"
 #include "game/HouseLayout.hpp"
 #include "game/InteractiveItems.hpp"
@@ -36,6 +39,9 @@ void RegisterProjectTypes(engine::TypeRegistry& registry) {
     engine::RegisterCompositionTypes(registry);
     engine::RegisterUiTypes(registry);
     engine::RegisterPhysicsTypes(registry);
+    UI::RegisterUiScreensTypes(registry);
+    RegisterComponent<engine::render::Camera>(registry);
+    RegisterComponent<engine::render::MeshRenderer>(registry);
 
     registry.Register<Configs::GameConfigs>();
     registry.Register<Configs::LevelsConfigs>();

@@ -11,9 +11,9 @@ namespace Corvane::Pilfero::Game {
 
 namespace {
 
-engine::Transform* AsTransform(engine::Transform* point) { return point; }
-engine::Transform* AsTransform(engine::Transform& point) { return &point; }
-engine::Transform* AsTransform(const engine::Handle<engine::Transform>& point) { return point.Get(); }
+[[maybe_unused]] engine::Transform* AsTransform(engine::Transform* point) { return point; }
+[[maybe_unused]] engine::Transform* AsTransform(engine::Transform& point) { return &point; }
+[[maybe_unused]] engine::Transform* AsTransform(const engine::Handle<engine::Transform>& point) { return point.Get(); }
 
 // The burglar's camera point; nothing while his controller does not expose one yet (the stage
 // world's character lands separately), in which case the camera keeps the target the scene gave it.

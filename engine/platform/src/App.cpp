@@ -64,6 +64,18 @@ int RunApp(const AppOptions& options, const AppHooks& hooks) {
     world.LoadSceneNow(0);
 
     bool running = true;
+    bool shotTaken = false;
+    int exitCode = 0;
+    // The screenshot is read from the back buffer of the last frame, before it is presented.
+    auto takeScreenshot = [&] {
+        shotTaken = true;
+        if (!hooks.screenshot || !hooks.screenshot(context, *options.screenshot)) {
+            log::Error("App", "Run", "could not write the screenshot {}", options.screenshot->string());
+            exitCode = 1;
+        } else {
+            log::Info("App", "Run", "screenshot written to {}", options.screenshot->string());
+        }
+    };
     if (window) Screen::SetSize(window->DrawableSize());
     if (window) {
         Uint64 last = SDL_GetPerformanceCounter();
@@ -76,6 +88,8 @@ int RunApp(const AppOptions& options, const AppHooks& hooks) {
             last = start;
             world.Step(dt);
             if (hooks.render) hooks.render(context);
+            const bool lastFrame = !running || !FramesLeft(options, world) || world.QuitRequested();
+            if (lastFrame && options.screenshot) takeScreenshot();
             window->Present();
             PaceFrame(world, start);
         }
@@ -84,15 +98,7 @@ int RunApp(const AppOptions& options, const AppHooks& hooks) {
     }
     world.NotifyAppQuit();
 
-    int exitCode = 0;
-    if (options.screenshot) {
-        if (!hooks.screenshot || !hooks.screenshot(context, *options.screenshot)) {
-            log::Error("App", "Run", "could not write the screenshot {}", options.screenshot->string());
-            exitCode = 1;
-        } else {
-            log::Info("App", "Run", "screenshot written to {}", options.screenshot->string());
-        }
-    }
+    if (options.screenshot && !shotTaken) takeScreenshot();
     if (hooks.shutdown) hooks.shutdown(context);
     log::Info("App", "Run", "quit after {} frames", world.GetTime().frameCount);
     log::Flush();

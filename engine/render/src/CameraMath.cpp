@@ -72,8 +72,7 @@ glm::vec3 CameraView::WorldToViewportPoint(const glm::vec3& world) const {
     const glm::vec4 clip = viewProjection_ * glm::vec4(world, 1.0f);
     const float w = std::abs(clip.w) > 1e-12f ? clip.w : 1e-12f;
     const glm::vec2 ndc = glm::vec2(clip) / w;
-    // Clip space has y up; viewport points have y down.
-    return glm::vec3(ndc.x * 0.5f + 0.5f, 0.5f - ndc.y * 0.5f, glm::dot(world - position_, forward_));
+    return glm::vec3(ndc * 0.5f + 0.5f, glm::dot(world - position_, forward_));
 }
 
 glm::vec3 CameraView::WorldToScreenPoint(const glm::vec3& world) const {
@@ -81,7 +80,7 @@ glm::vec3 CameraView::WorldToScreenPoint(const glm::vec3& world) const {
 }
 
 glm::vec3 CameraView::LocalPointAt(const glm::vec2& viewport) const {
-    const glm::vec2 ndc(viewport.x * 2.0f - 1.0f, 1.0f - viewport.y * 2.0f);
+    const glm::vec2 ndc = viewport * 2.0f - 1.0f;
     if (lens_.projection == CameraProjection::Orthographic)
         return glm::vec3(ndc.x * lens_.orthographicSize * Aspect(), ndc.y * lens_.orthographicSize, 0.0f);
     const float tanHalf = std::tan(glm::radians(lens_.fieldOfView) * 0.5f);

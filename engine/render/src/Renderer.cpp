@@ -161,10 +161,10 @@ void Renderer::Impl::Draw(const FramePlan& plan, const glm::ivec2& size, const u
 
 void Renderer::Impl::DrawPass(const FramePlan& plan, const CameraPass& pass) {
     currentProgram = 0;  // each pass sets its own camera uniforms
-    // Screen pixels run from the top; GL's viewport counts from the bottom.
+    // Screen points and GL's viewport both count from the bottom-left.
     const glm::vec4 r = pass.view.PixelRect();
     const auto x = static_cast<GLint>(std::lround(r.x));
-    const auto y = static_cast<GLint>(std::lround(plan.screenSize.y - (r.y + r.w)));
+    const auto y = static_cast<GLint>(std::lround(r.y));
     const auto w = static_cast<GLsizei>(std::max(1L, std::lround(r.z)));
     const auto h = static_cast<GLsizei>(std::max(1L, std::lround(r.w)));
     glViewport(x, y, w, h);

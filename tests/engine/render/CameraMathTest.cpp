@@ -121,8 +121,7 @@ TEST_P(CameraMathTest, ScreenAxesFollowTheCameraAxes) {
     const glm::vec3 centre = view.WorldToScreenPoint(ahead);
     EXPECT_GT(view.WorldToScreenPoint(ahead + view.Right()).x, centre.x + 1.0f)
         << "+X of the camera is right";
-    EXPECT_LT(view.WorldToScreenPoint(ahead + view.Up()).y, centre.y - 1.0f)
-        << "+Y of the camera is up (screen y runs down)";
+    EXPECT_GT(view.WorldToScreenPoint(ahead + view.Up()).y, centre.y + 1.0f) << "+Y of the camera is up";
 }
 
 INSTANTIATE_TEST_SUITE_P(Cameras, CameraMathTest, ::testing::ValuesIn(Cases()),

@@ -190,7 +190,7 @@ TEST_F(RenderedFrameTest, CamerasDrawIntoTheirViewportsInDepthOrder) {
     Camera& right = AddCamera({0, 0, -5}, {0, 0, 0}, {0, 0, 1, 1});
     right.SetViewportRect({0.5f, 0, 0.5f, 1});
     Camera& overlay = AddCamera({0, 0, -5}, {0, 0, 0}, {0, 1, 0, 1});
-    overlay.SetViewportRect({0.25f, 0.0f, 0.5f, 0.25f});  // a strip along the top
+    overlay.SetViewportRect({0.25f, 0.75f, 0.5f, 0.25f});  // a strip along the top
     overlay.SetDepth(10);
     left.SetDepth(-1);
 
@@ -199,7 +199,8 @@ TEST_F(RenderedFrameTest, CamerasDrawIntoTheirViewportsInDepthOrder) {
     EXPECT_TRUE(ColourNear(Average(image, 280, 200, 315, 235), {0, 0, 1}));
     EXPECT_TRUE(ColourNear(Average(image, 90, 5, 230, 55), {0, 1, 0}))
         << "the deepest camera draws last, on top";
-    EXPECT_TRUE(ColourNear(Average(image, 5, 5, 70, 55), {1, 0, 0})) << "viewport rects count from the top";
+    EXPECT_TRUE(ColourNear(Average(image, 5, 5, 70, 55), {1, 0, 0}))
+        << "viewport rects count from the bottom";
     EXPECT_EQ(stats.cameras, 3u);
 }
 
@@ -212,7 +213,9 @@ TEST_F(RenderedFrameTest, ScreenPointsOfTheCameraAreWhereThingsAreDrawn) {
 
     const Image image = Frame();
     const glm::vec3 screen = camera.WorldToScreenPoint(marker);
-    const int x = static_cast<int>(screen.x), y = static_cast<int>(screen.y);
+    // Screen points count from the bottom; image rows from the top.
+    const glm::vec2 pixel = ScreenPointFromTopLeft(glm::vec2(screen), static_cast<float>(kHeight));
+    const int x = static_cast<int>(pixel.x), y = static_cast<int>(pixel.y);
     ASSERT_TRUE(x > 4 && y > 4 && x < kWidth - 4 && y < kHeight - 4) << x << ", " << y;
     EXPECT_TRUE(ColourNear(Average(image, x - 1, y - 1, x + 2, y + 2), {1, 1, 1}));
     // And a ray through that pixel passes the marker.

@@ -57,7 +57,7 @@ class Camera final : public Component {
     void SetClearFlags(CameraClear clear) { clear_ = clear; }
     const Color& BackgroundColor() const { return background_; }
     void SetBackgroundColor(const Color& color) { background_ = color; }
-    /// x, y, width, height in units of the screen (0..1, top-left origin).
+    /// x, y, width, height in units of the screen (0..1, bottom-left origin).
     const glm::vec4& ViewportRect() const { return viewportRect_; }
     void SetViewportRect(const glm::vec4& rect) { viewportRect_ = rect; }
     /// Cameras draw in increasing depth; equal depths keep their registration order.

@@ -6,9 +6,10 @@
 /// Conventions:
 ///   - the camera looks along its transform's +Z (Transform::Forward()), +Y is up on screen and +X
 ///     right;
-///   - screen points are pixels with the origin at the top-left corner of the screen and y down,
-///     like pointer input and the UI canvas;
-///   - viewport points run 0..1 across the camera's viewport rectangle, (0, 0) at its top-left;
+///   - screen points are pixels with the origin at the bottom-left corner of the screen and +y up
+///     (pointer input and the UI canvas count from the top-left: flip with
+///     ScreenPointFromTopLeft);
+///   - viewport points run 0..1 across the camera's viewport rectangle, (0, 0) at its bottom-left;
 ///   - the z of a screen or viewport point is the distance in front of the camera along its
 ///     forward axis, in world units.
 
@@ -45,7 +46,7 @@ struct CameraLens {
 /// One camera as seen at one moment: pose, lens and where on the screen it draws.
 class CameraView {
   public:
-    /// `viewportRect` is x, y, width, height in units of the screen (0..1, top-left origin);
+    /// `viewportRect` is x, y, width, height in units of the screen (0..1, bottom-left origin);
     /// `screenSize` is the screen in pixels. Bad values are clamped to something drawable.
     CameraView(const glm::vec3& position, const glm::quat& rotation, const CameraLens& lens,
                const glm::vec4& viewportRect, const glm::vec2& screenSize);
@@ -58,7 +59,7 @@ class CameraView {
     glm::vec3 Forward() const { return forward_; }
     glm::vec3 Right() const { return rotation_ * glm::vec3(1, 0, 0); }
     glm::vec3 Up() const { return rotation_ * glm::vec3(0, 1, 0); }
-    /// The viewport in screen pixels: x, y (its top-left corner), width, height.
+    /// The viewport in screen pixels: x, y (its bottom-left corner), width, height.
     const glm::vec4& PixelRect() const { return pixelRect_; }
     float Aspect() const { return pixelRect_.z / pixelRect_.w; }
 
@@ -86,6 +87,11 @@ class CameraView {
     glm::mat4 projection_;
     glm::mat4 viewProjection_;
 };
+
+/// A pixel counted from the top-left (pointer events, UI) as a screen point (from the bottom-left).
+inline glm::vec2 ScreenPointFromTopLeft(const glm::vec2& topLeftPixel, float screenHeight) {
+    return {topLeftPixel.x, screenHeight - topLeftPixel.y};
+}
 
 /// World-to-GL-eye matrix of a camera at `position` with `rotation` (scale is ignored).
 glm::mat4 ViewMatrix(const glm::vec3& position, const glm::quat& rotation);

@@ -1,0 +1,47 @@
+#include "GameRenderer.hpp"
+
+#include "engine/core/World.hpp"
+#include "engine/log/Log.hpp"
+#include "engine/platform/SdlWindow.hpp"
+#include "engine/render/DebugGui.hpp"
+#include "engine/render/Image.hpp"
+#include "engine/render/RenderScene.hpp"
+#include "engine/render/RenderWindow.hpp"
+#include "engine/render/Renderer.hpp"
+#include "engine/ui/UiSystem.hpp"
+
+namespace Corvane::App {
+
+GameRenderer::GameRenderer() = default;
+GameRenderer::~GameRenderer() = default;
+
+void GameRenderer::Render(engine::AppContext& app) {
+    engine::SdlWindow* window = app.window;
+    auto* scene = app.world.GetSystem<engine::render::RenderScene>();
+    if (window == nullptr || scene == nullptr) return;
+    if (!renderer_) {
+        renderer_ = std::make_unique<engine::render::Renderer>(engine::render::GlApi::DesktopCore33);
+        gui_ = std::make_unique<engine::render::DebugGui>(window->Handle(), window->GlContext(),
+                                                          engine::render::GlApi::DesktopCore33);
+        if (gui_->IsReady()) window->SetRawEventHook(&engine::render::DebugGui::EventHook, gui_.get());
+    }
+    if (gui_->IsReady()) gui_->BeginFrame();
+    const auto* ui = app.world.GetSystem<engine::ui::UiSystem>();
+    renderer_->RenderFrame(*scene, window->DrawableSize(), ui != nullptr ? &ui->GetDrawList() : nullptr);
+    if (gui_->IsReady()) gui_->EndFrame();
+}
+
+void GameRenderer::Release() {
+    gui_.reset();
+    renderer_.reset();
+}
+
+bool GameRenderer::Screenshot(engine::AppContext& app, const std::filesystem::path& file) {
+    if (app.window == nullptr) {
+        engine::log::Error("GameRenderer", "Screenshot", "a screenshot needs the window backend (not --headless)");
+        return false;
+    }
+    return engine::render::WritePng(engine::render::ReadBackBuffer(app.window->DrawableSize()), file);
+}
+
+}  // namespace Corvane::App

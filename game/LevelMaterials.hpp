@@ -1,0 +1,20 @@
+#pragma once
+// The shared materials of the level's look: every house piece is drawn with one of them, so a
+// colour theme recolours the whole level by setting a handful of material colours.
+
+#include "engine/render/Material.hpp"
+
+#include <memory>
+
+namespace Corvane::Pilfero::Game {
+
+class LevelMaterials {
+public:
+    static const std::shared_ptr<engine::render::Material>& Main();           ///< characters' accents, valuables
+    static const std::shared_ptr<engine::render::Material>& House();          ///< walls and furniture
+    static const std::shared_ptr<engine::render::Material>& HouseGround();    ///< floors
+    static const std::shared_ptr<engine::render::Material>& Outside();        ///< around the house
+    static const std::shared_ptr<engine::render::Material>& OutsideGround();  ///< the ground outside
+};
+
+}  // namespace Corvane::Pilfero::Game
