@@ -9,6 +9,8 @@
 #include "engine/physics/PhysicsWorld.hpp"
 #include "engine/render/RenderScene.hpp"
 #include "engine/tween/TweenSystem.hpp"
+#include "engine/ui/DefaultIcons.hpp"
+#include "engine/ui/SpriteAtlasBuilder.hpp"
 #include "engine/ui/UiSystem.hpp"
 #include "project/GameLayers.hpp"
 #include "project/InputRouting.hpp"
@@ -56,7 +58,11 @@ void PilferoApp::AddSystems(engine::World& world) {
     world.AddSystem<engine::AnimationSystem>();
     world.AddSystem<engine::tween::TweenSystem>();
     world.AddSystem<InputRouting>();
-    world.AddSystem<engine::ui::UiSystem>();
+    auto& ui = world.AddSystem<engine::ui::UiSystem>();
+    // The game's icons are drawn by code into one atlas (stars, coins, buttons, hand, arrow, ...).
+    engine::ui::SpriteAtlasBuilder icons;
+    engine::ui::AddDefaultIcons(icons);
+    ui.Resources().Sprites().AddAtlas(icons.Build());
     world.AddSystem<engine::render::RenderScene>(world);
 }
 

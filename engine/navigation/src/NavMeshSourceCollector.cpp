@@ -11,6 +11,7 @@ namespace engine {
 NavMeshGeometry NavMeshSourceCollector::Collect(const Transform& root, std::uint32_t layerMask,
                                                 bool includeInactive, Providers providers) {
     NavMeshGeometry geometry;
+    if (!includeInactive && !root.GetGameObject().ActiveInHierarchy()) return geometry;
     Scratch scratch{geometry, {}, {}};
     CollectFrom(root, layerMask, includeInactive, providers, scratch);
     return geometry;
@@ -18,8 +19,11 @@ NavMeshGeometry NavMeshSourceCollector::Collect(const Transform& root, std::uint
 
 void NavMeshSourceCollector::CollectFrom(const Transform& node, std::uint32_t layerMask, bool includeInactive,
                                          Providers providers, Scratch& scratch) {
+    // Activity is read from the switches down from an active root, not from the objects' own
+    // in-hierarchy state: a build run from OnEnable of an object being switched on sees the objects
+    // below it as they are about to be, although they have not been told yet.
     const GameObject& object = node.GetGameObject();
-    if (!includeInactive && !object.ActiveInHierarchy()) return;  // an inactive object hides its subtree
+    if (!includeInactive && !object.ActiveSelf()) return;  // an inactive object hides its subtree
     const bool layerSelected = (layerMask >> object.Layer() & 1u) != 0;
     if (layerSelected) {
         for (const auto& component : object.Components()) {

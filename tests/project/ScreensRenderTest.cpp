@@ -1,0 +1,119 @@
+// Draws the game's screens for real (offscreen GL) at the moments a player sees them, writes each
+// frame as a PNG for people to look at, and checks a few regions of it.
+#include "BurglarStandIn.hpp"
+#include "GameAppFixture.hpp"
+
+#include "engine/platform/Screen.hpp"
+#include "engine/render/Image.hpp"
+#include "engine/render/RenderScene.hpp"
+#include "engine/render/RenderWindow.hpp"
+#include "engine/render/Renderer.hpp"
+#include "engine/ui/UiSystem.hpp"
+#include "game/ui/UIResultScreens.hpp"
+#include "project/game/GameController.hpp"
+#include "project/game/LevelsController.hpp"
+
+#include <cstdlib>
+
+namespace Corvane::Project {
+namespace {
+
+constexpr int kWidth = 540;
+constexpr int kHeight = 960;
+
+glm::vec3 Average(const engine::render::Image& image, int x0, int y0, int x1, int y1) {
+    glm::vec3 sum(0.0f);
+    int n = 0;
+    for (int y = y0; y < y1; ++y)
+        for (int x = x0; x < x1; ++x, ++n) {
+            const auto p = image.At(x, y);
+            sum += glm::vec3(p.r, p.g, p.b) / 255.0f;
+        }
+    return n > 0 ? sum / static_cast<float>(n) : sum;
+}
+
+class ScreensRenderTest : public GameAppFixture {
+protected:
+    void SetUp() override {
+        setenv("SDL_VIDEODRIVER", "offscreen", 0);
+        std::string error;
+        engine::render::RenderWindowSettings settings;
+        settings.width = kWidth;
+        settings.height = kHeight;
+        settings.hidden = true;
+        settings.highDpi = false;
+        settings.vsync = false;
+        window = engine::render::RenderWindow::Open(settings, error);
+        if (!window) GTEST_SKIP() << "no GL context here: " << error;
+        renderer = std::make_unique<engine::render::Renderer>(window->Api());
+        engine::Screen::SetSize({kWidth, kHeight});
+        Start();
+        world->GetSystem<engine::ui::UiSystem>()->SetScreenSize({kWidth, kHeight});
+        world->GetSystem<engine::render::RenderScene>()->SetScreenSize({kWidth, kHeight});
+        ASSERT_GT(StepUntilScene(kGameSceneIndex), 0);
+        burglar = std::make_unique<BurglarStandIn>(*world);
+    }
+    void TearDown() override {
+        engine::Screen::SetSize(engine::Screen::kHeadlessSize);
+        renderer.reset();
+        app.reset();
+        world.reset();
+    }
+    /// Draws the current frame and writes it as `name`.png into the screenshot folder.
+    engine::render::Image Shot(const std::string& name) {
+        renderer->RenderFrame(*world->GetSystem<engine::render::RenderScene>(), {kWidth, kHeight},
+                              &world->GetSystem<engine::ui::UiSystem>()->GetDrawList());
+        engine::render::Image image = window->ReadPixels();
+        const char* dir = std::getenv("PILFERO_SCREENSHOT_DIR");
+        const auto folder = dir != nullptr ? std::filesystem::path(dir) : std::filesystem::temp_directory_path() / "pilfero-screens";
+        std::filesystem::create_directories(folder);
+        engine::render::WritePng(image, folder / (name + ".png"));
+        return image;
+    }
+    Game::LevelStageItem& RunningStage() {
+        auto& levels = *world->FindFirstActive<Game::LevelsController>();
+        auto& game = *world->FindFirstActive<Game::GameController>();
+        EXPECT_TRUE(StepUntil([&] {
+            auto* level = levels.GetCurrentLevelItem();
+            return level != nullptr && level->GetCurrentStageItem() != nullptr && level->GetCurrentStageItem()->IsActive() &&
+                   !game.IsLoading();
+        }));
+        return *levels.GetCurrentLevelItem()->GetCurrentStageItem();
+    }
+
+    std::optional<engine::render::RenderWindow> window;
+    std::unique_ptr<engine::render::Renderer> renderer;
+    std::unique_ptr<BurglarStandIn> burglar;
+};
+
+TEST_F(ScreensRenderTest, EveryScreenAsThePlayerSeesIt) {
+    Step(10);
+    const auto info = Shot("LevelInfo");
+    EXPECT_GT(Average(info, 200, 400, 340, 560).x, 0.4f) << "the white level number stands on the gradient";
+
+    Game::LevelStageItem& stage = RunningStage();
+    Step(40);
+    const auto play = Shot("Stage");
+    EXPECT_GT(Average(play, 100, 400, 440, 560).x, 0.5f) << "the floor of the house is in view";
+
+    burglar->Enter(stage);
+    burglar->Take(stage, 75);
+    burglar->Leave(stage);
+    Step(150);  // fade in, count up, stars
+    const auto complete = Shot("LevelComplete");
+    const glm::vec3 continueButton = Average(complete, 250, 760, 290, 780);
+    EXPECT_GT(continueButton.y, continueButton.x + 0.2f) << "the green Continue button";
+    EXPECT_EQ(world->FindFirstActive<Pilfero::Game::UI::UILevelCompleteScreen>()->ShownStars(), 3);
+
+    world->FindFirstActive<Pilfero::Game::UI::UILevelCompleteScreen>()->OnRestartButtonClick();
+    Game::LevelStageItem& again = RunningStage();
+    burglar->Enter(again);
+    burglar->Leave(again);  // nothing taken
+    Step(60);
+    const auto failed = Shot("LevelFailed");
+    const glm::vec3 tryAgain = Average(failed, 250, 760, 290, 780);
+    EXPECT_GT(tryAgain.x, tryAgain.y + 0.2f) << "the red Try again button";
+}
+
+}  // namespace
+}  // namespace Corvane::Project
