@@ -8,6 +8,7 @@
 #include "ui/UiScreensTypes.hpp"
 #include "game/BaseCharacterController.hpp"
 #include "game/HouseLayout.hpp"
+#include "game/PropLook.hpp"
 #include "game/InteractiveItems.hpp"
 #include "game/LevelEnterExitController.hpp"
 #include "game/PlayerCharacter.hpp"
@@ -88,6 +89,7 @@ void RegisterProjectTypes(engine::TypeRegistry& registry) {
     RegisterComponent<Pilfero::Game::WorthMoneyInteractiveItem>(registry);
     RegisterComponent<Pilfero::Game::UI::UIGameStarItem>(registry);
     RegisterComponent<Pilfero::Game::HouseLayout>(registry);
+    RegisterComponent<Pilfero::Game::PropLook>(registry);
 }
 
 }  // namespace Corvane::Project

@@ -77,5 +77,26 @@ TEST_F(NavMeshSourceCollectorTest, NotWalkableSourcesMarkTheirTriangles) {
     EXPECT_EQ(std::count(g.areas.begin(), g.areas.end(), NavArea::NotWalkable), 12);
 }
 
+/// Collects its own subtree whenever it is switched on, as a surface builder does.
+class CollectOnEnable final : public Component {
+  public:
+    std::size_t triangles = 0;
+
+  protected:
+    void OnEnable() override { triangles = NavMeshSourceCollector::Collect(GetTransform()).TriangleCount(); }
+};
+
+TEST_F(NavMeshSourceCollectorTest, ABuildAsTheTreeIsSwitchedOnSeesTheObjectsBelowIt) {
+    auto& builder = house_->AddComponent<CollectOnEnable>();
+    EXPECT_EQ(builder.triangles, 26u);
+    house_->SetActive(false);
+    house_->SetActive(true);  // the children are told after the house's own components
+    EXPECT_EQ(builder.triangles, 26u);
+    wall_->SetActive(false);
+    house_->SetActive(false);
+    house_->SetActive(true);
+    EXPECT_EQ(builder.triangles, 12u) << "a child switched off itself still hides its subtree";
+}
+
 }  // namespace
 }  // namespace engine::test
