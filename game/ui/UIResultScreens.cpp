@@ -5,6 +5,8 @@
 #include "project/game/LevelsController.hpp"
 #include "tools/VibrationController.hpp"
 
+#include <algorithm>
+#include <memory>
 #include <string>
 
 namespace Corvane::Pilfero::Game::UI {
@@ -207,13 +209,58 @@ void UILevelCompleteScreen::ApplyLevelData(Callback callback) {
     _playerMoneyController->AddGlobalMoney(delta, true);
     levelCount_.Kill();
     levelCount_ = CountText(_levelMoneyText, shownLevelMoney_, 0, kFadeTime);
-    // The coins fly for half a second; the total then counts up, and the flow goes on when it is done.
+    // Half a second into the flight the total counts up; the flow goes on once the coins landed.
     auto& tweens = TweenSystem::Of(GetWorld());
     const std::int32_t total = _playerMoneyController->GlobalMoney();
-    tweens.DelayedCall(kFadeTime, [this, total, callback = std::move(callback)] {
+    tweens.DelayedCall(kFadeTime, [this, total] {
         globalCount_.Kill();
-        globalCount_ = CountText(_globalMoneyText, shownGlobalMoney_, total, kFadeTime).OnComplete(callback);
+        globalCount_ = CountText(_globalMoneyText, shownGlobalMoney_, total, kFadeTime);
     }).SetLink(*this);
+    FlyCoins(delta / kMoneyPerCoin, std::move(callback));
+}
+
+void UILevelCompleteScreen::FlyCoins(int count, Callback finish) {
+    auto& tweens = TweenSystem::Of(GetWorld());
+    engine::ui::RectTransform* from = _levelMoneyText ? _levelMoneyText->GetGameObject().GetComponent<engine::ui::RectTransform>() : nullptr;
+    engine::ui::RectTransform* to = _globalMoneyTargetPoint.Get();
+    count = std::clamp(count, 0, kMaxCoins);
+    if (!_coinTemplate || from == nullptr || to == nullptr || count == 0) {
+        // No coins to show: the flight still takes its time, so the total is counted before going on.
+        tweens.DelayedCall(2.0f * kFadeTime, std::move(finish)).SetLink(*this);
+        return;
+    }
+    if (!coins_)
+        coins_ = std::make_unique<Tools::SimplePoolManager<engine::ui::RectTransform>>(_coinTemplate.Get(),
+                                                                                       _coinTemplate->GetTransform().Parent());
+    const glm::vec2 start = from->ScreenRect().Center();
+    const glm::vec2 end = to->ScreenRect().Center();
+    auto sequence = tweens.Sequence();
+    for (int i = 0; i < count; ++i) {
+        engine::Handle<engine::ui::RectTransform> coin(coins_->GetItem(false));
+        auto progress = std::make_shared<float>(0.0f);
+        sequence.Insert(static_cast<float>(i) * kCoinStagger,
+                        tweens.To([progress] { return *progress; },
+                                  [coin, progress, start, end](float t) {
+                                      *progress = t;
+                                      if (auto* c = coin.Get()) c->SetScreenPosition(start + (end - start) * t);
+                                  },
+                                  1.0f, kFadeTime)
+                            .SetEase(engine::tween::Ease::InQuad)
+                            .OnStart([coin, start] {
+                                if (auto* c = coin.Get()) {
+                                    c->GetGameObject().SetActive(true);
+                                    c->SetScreenPosition(start);
+                                }
+                            })
+                            .OnComplete([coin] {
+                                if (auto* c = coin.Get()) c->GetGameObject().SetActive(false);
+                            }));
+    }
+    sequence.AppendInterval(std::max(0.0f, 2.0f * kFadeTime - sequence.Duration(false)));
+    sequence.SetLink(*this).OnComplete([this, finish = std::move(finish)] {
+        if (coins_) coins_->ClearUsedItems(true, false);
+        if (finish) finish();
+    });
 }
 
 void UILevelCompleteScreen::OnRestartButtonClick() {

@@ -15,8 +15,10 @@
 #include "game/EGameFailedReason.hpp"
 #include "game/PlayerMoneyController.hpp"
 #include "game/ui/UIGameStarItem.hpp"
+#include "tools/SimplePoolManager.hpp"
 
 #include <functional>
+#include <memory>
 #include <vector>
 
 namespace Corvane::Project::Configs {
@@ -70,6 +72,11 @@ public:
     engine::Handle<engine::ui::Text> _globalMoneyText;
     engine::Handle<engine::ui::RectTransform> _globalMoneyTargetPoint;
     std::vector<engine::Handle<UIGameStarItem>> _stars;
+    /// A coin icon (kept inactive) cloned for the flight of the banked money to the total.
+    engine::Handle<engine::ui::RectTransform> _coinTemplate;
+    static constexpr int kMoneyPerCoin = 50;
+    static constexpr int kMaxCoins = 12;
+    static constexpr float kCoinStagger = 0.05f;
     static constexpr auto Fields() {
         using engine::Field;
         using S = UILevelCompleteScreen;
@@ -79,7 +86,7 @@ public:
                                               Field("_levelMoneyText", &S::_levelMoneyText),
                                               Field("_globalMoneyText", &S::_globalMoneyText),
                                               Field("_globalMoneyTargetPoint", &S::_globalMoneyTargetPoint),
-                                              Field("_stars", &S::_stars)));
+                                              Field("_stars", &S::_stars), Field("_coinTemplate", &S::_coinTemplate)));
     }
 
     void Initialize(Project::Game::LevelsController& levelsController);
@@ -108,6 +115,8 @@ private:
     void SetLevelStars(int stars, bool animated);
     void ApplyLevelData(Callback callback);
     void SetMoneyText(engine::Handle<engine::ui::Text>& text, std::int32_t value);
+    /// Flies coins from the level money to the total; `finish` runs once the last one has landed.
+    void FlyCoins(int count, Callback finish);
     engine::tween::TweenHandle CountText(engine::Handle<engine::ui::Text>& text, std::int32_t& shown, std::int32_t to,
                                          float duration);
 
@@ -119,6 +128,7 @@ private:
     engine::tween::TweenHandle globalCount_;
     std::int32_t shownLevelMoney_ = 0;
     std::int32_t shownGlobalMoney_ = 0;
+    std::unique_ptr<Tools::SimplePoolManager<engine::ui::RectTransform>> coins_;
 };
 
 class UILevelFailedScreen : public UIResultScreenBase {

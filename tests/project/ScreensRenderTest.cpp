@@ -105,8 +105,22 @@ TEST_F(ScreensRenderTest, EveryScreenAsThePlayerSeesIt) {
     EXPECT_GT(continueButton.y, continueButton.x + 0.2f) << "the green Continue button";
     EXPECT_EQ(world->FindFirstActive<Pilfero::Game::UI::UILevelCompleteScreen>()->ShownStars(), 3);
 
-    world->FindFirstActive<Pilfero::Game::UI::UILevelCompleteScreen>()->OnRestartButtonClick();
+    auto* completeScreen = world->FindFirstActive<Pilfero::Game::UI::UILevelCompleteScreen>();
+    int continues = 0;
+    completeScreen->onContinueButtonClick.Add(&continues, [&] { ++continues; });
+    completeScreen->OnContinueButtonClick();
+    Step(20);
+    Shot("LevelCompleteCoins");  // the banked money flies to the total
+    EXPECT_EQ(continues, 0) << "the flow goes on once the coins have landed";
+    Step(60);
+    EXPECT_EQ(continues, 1);
+    ASSERT_TRUE(StepUntil([&] {
+        auto* level = world->FindFirstActive<Game::LevelsController>()->GetCurrentLevelItem();
+        return level != nullptr && level->GetCurrentStageItem() != nullptr && level->GetCurrentStageItem()->IsActive();
+    }));
+    // Level 2: fail its first stage to see the failure screen.
     Game::LevelStageItem& again = RunningStage();
+    EXPECT_EQ(world->FindFirstActive<Game::LevelsController>()->GetCurrentLevelIndex(), 1);
     burglar->Enter(again);
     burglar->Leave(again);  // nothing taken
     Step(60);
