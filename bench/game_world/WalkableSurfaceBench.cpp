@@ -25,7 +25,8 @@ struct DemoHouse {
     DemoHouse() {
         Corvane::Project::RegisterProjectTypes(registry);
         if (registry.Find("NavMeshSurface") == nullptr) engine::RegisterNavigationTypes(registry);
-        if (registry.Find("NavMeshRuntime") == nullptr) Corvane::Project::RegisterRagdollCameraTypes(registry);
+        if (registry.Find("NavMeshRuntime") == nullptr)
+            Corvane::Project::RegisterRagdollCameraTypes(registry);
         world.AddSystem<engine::PhysicsWorld>();
         navigation = &world.AddSystem<engine::NavigationWorld>();
         engine::AddColliderNavMeshSources(*navigation);
@@ -50,8 +51,9 @@ void BM_CollectDemoHouseColliders(benchmark::State& state) {
     }
     std::size_t triangles = 0;
     for (auto _ : state) {
-        const engine::NavMeshGeometry geometry = engine::NavMeshSourceCollector::Collect(
-            house.surface->GetTransform(), house.surface->LayerMask(), false, house.navigation->SourceProviders());
+        const engine::NavMeshGeometry geometry =
+            engine::NavMeshSourceCollector::Collect(house.surface->GetTransform(), house.surface->LayerMask(),
+                                                    false, house.navigation->SourceProviders());
         triangles = geometry.TriangleCount();
         benchmark::DoNotOptimize(geometry.vertices.data());
     }

@@ -10,8 +10,8 @@
 #include "tools/cameras/GameCameraItem.hpp"
 #include "tools/cameras/PointFollower.hpp"
 
-#include <glm/gtc/quaternion.hpp>
 #include <gtest/gtest.h>
+#include <glm/gtc/quaternion.hpp>
 
 #include <string>
 
@@ -57,8 +57,9 @@ TEST(CameraRegistryTest, ALaterCameraOfARoleReplacesTheEarlierOne) {
 
 TEST(CameraRegistryTest, ACameraGoneWithItsSceneReadsAsNoneAndItsEntryGoes) {
     engine::World world;
-    world.SetBuildOrder({{"Level", [&](engine::Scene&) { MakeCamera(world, "GameCamera", ECameraType::GAME); }},
-                         {"Other", [](engine::Scene&) {}}});
+    world.SetBuildOrder(
+        {{"Level", [&](engine::Scene&) { MakeCamera(world, "GameCamera", ECameraType::GAME); }},
+         {"Other", [](engine::Scene&) {}}});
     world.LoadSceneNow(0);
     CameraManager* manager = CameraManager::Instance();
     ASSERT_NE(manager->GetCamera(ECameraType::GAME), nullptr);
@@ -87,7 +88,8 @@ TEST(CameraRegistryTest, RegisteringNoneIsRefusedWithAWarning) {
     engine::World world;
     engine::log::ScopedLogCapture capture;
     CameraManager::Instance()->SetCamera(nullptr);
-    EXPECT_TRUE(capture.Contains(engine::log::Level::Warning, "CameraManager -> SetCamera -> cameraItem is none"));
+    EXPECT_TRUE(
+        capture.Contains(engine::log::Level::Warning, "CameraManager -> SetCamera -> cameraItem is none"));
     EXPECT_FALSE(CameraManager::Instance()->HasEntry(ECameraType::NONE));
 }
 
@@ -103,7 +105,8 @@ void ExpectFollowsItsTarget() {
 
     follower._targetTransform = &target.GetTransform();
     for (const glm::vec3 position : {glm::vec3(1.0f, 8.0f, -5.0f), glm::vec3(-2.0f, 9.0f, 3.0f)}) {
-        target.GetTransform().SetPositionAndRotation(position, glm::angleAxis(0.7f, glm::vec3(1.0f, 0.0f, 0.0f)));
+        target.GetTransform().SetPositionAndRotation(position,
+                                                     glm::angleAxis(0.7f, glm::vec3(1.0f, 0.0f, 0.0f)));
         world.Step(1.0f / 60.0f);
         EXPECT_EQ(rig.GetTransform().Position(), position);
         EXPECT_NEAR(glm::dot(rig.GetTransform().Rotation(), target.GetTransform().Rotation()), 1.0f, 1e-6f);

@@ -51,12 +51,15 @@ TEST_F(CharacterContentTest, EveryBoneOfTheSkeletonIsARagdollPartJointedToItsPar
         EXPECT_EQ(&part->_collider->GetGameObject(), &bone->GetGameObject());
         EXPECT_TRUE(part->_collider->IsTrigger());
         EXPECT_TRUE(part->_rigidbody->IsKinematic());
-        EXPECT_EQ(part->_characterJoint->ConnectedBody(), expectedParent->GetGameObject().GetComponent<engine::Rigidbody>());
+        EXPECT_EQ(part->_characterJoint->ConnectedBody(),
+                  expectedParent->GetGameObject().GetComponent<engine::Rigidbody>());
         EXPECT_EQ(bone->GetGameObject().Layer(), Project::GameLayers::Enemy);
     }
 
     const RagdollBodyItem& body = *rig.controller->_bodyItem;
-    auto boneOf = [](const auto& handle) { return handle ? handle->GetGameObject().Name() : std::string("none"); };
+    auto boneOf = [](const auto& handle) {
+        return handle ? handle->GetGameObject().Name() : std::string("none");
+    };
     EXPECT_EQ(boneOf(body._headItem), "Head");
     EXPECT_EQ(boneOf(body._spineMidItem), "Spine");
     EXPECT_EQ(boneOf(body._pelvisItem), "Hips");
@@ -79,7 +82,8 @@ TEST_F(CharacterContentTest, TheResidentWalksOnAnAgentAndTheBurglarOnHisOwnBody)
     EXPECT_EQ(resident.Layer(), Project::GameLayers::Enemy);
     RagdollRig ragdoll(resident);
     ASSERT_NE(ragdoll.controller, nullptr);
-    EXPECT_EQ(ragdoll.RootTransform().Parent(), &resident.GetTransform()) << "its root resets under the figure";
+    EXPECT_EQ(ragdoll.RootTransform().Parent(), &resident.GetTransform())
+        << "its root resets under the figure";
 
     engine::GameObject& burglar = Spawn("characters/Burglar");
     EXPECT_EQ(burglar.Layer(), Project::GameLayers::Player);
@@ -88,7 +92,8 @@ TEST_F(CharacterContentTest, TheResidentWalksOnAnAgentAndTheBurglarOnHisOwnBody)
     EXPECT_FALSE(body->IsKinematic());
     EXPECT_TRUE(engine::HasAll(body->Constraints(), engine::RigidbodyConstraints::FreezeRotation));
     EXPECT_EQ(RagdollRig(burglar).controller, nullptr) << "the burglar is never thrown";
-    for (const auto& rest : engine::humanoid::kSkeleton) EXPECT_NE(Bone(burglar, rest.name), nullptr) << rest.name;
+    for (const auto& rest : engine::humanoid::kSkeleton)
+        EXPECT_NE(Bone(burglar, rest.name), nullptr) << rest.name;
     engine::Transform* cameraPoint = burglar.GetTransform().Find("CameraPoint");
     ASSERT_NE(cameraPoint, nullptr);
     EXPECT_LT(cameraPoint->Forward().y, -0.5f) << "looks down on him";
@@ -101,7 +106,8 @@ TEST_F(CharacterContentTest, TheAnimatorShowsOnePoseForEachSetOfFlags) {
     ASSERT_NE(animator, nullptr);
     Step(1);
     ASSERT_TRUE(animator->Controller()) << "the template names the character state machine";
-    const char* flags[] = {"move", "walk", "run", "danger", "alarm", "sitting", "sleeping", "victory", "defeat"};
+    const char* flags[] = {"move",    "walk",     "run",     "danger", "alarm",
+                           "sitting", "sleeping", "victory", "defeat"};
     const std::pair<std::vector<const char*>, const char*> cases[] = {
         {{}, "Idle"},
         {{"move"}, "Walk"},

@@ -49,7 +49,7 @@ inline bool CheckNavMeshComeDestination(const engine::NavMeshAgent& agent) {
 }
 
 class GameWorldFixture : public ::testing::Test {
-protected:
+  protected:
     static constexpr float kFrame = 1.0f / 60.0f;
 
     GameWorldFixture() {

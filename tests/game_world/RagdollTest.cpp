@@ -17,7 +17,7 @@ namespace {
 using Project::Game::RagdollBodyLegItem;
 
 class RagdollTest : public GameWorldFixture {
-protected:
+  protected:
     void SetUp() override {
         engine::GameObject& floor = world.CreateGameObject("Floor");
         floor.SetLayer(Project::GameLayers::Ground);
@@ -46,7 +46,8 @@ protected:
     /// parent, carried by the parent's current pose.
     static glm::vec3 JointPointOnParent(const engine::Transform& bone) {
         for (const auto& rest : engine::humanoid::kSkeleton)
-            if (rest.name == bone.GetGameObject().Name()) return bone.Parent()->TransformPoint(rest.localPosition);
+            if (rest.name == bone.GetGameObject().Name())
+                return bone.Parent()->TransformPoint(rest.localPosition);
         ADD_FAILURE() << bone.GetGameObject().Name() << " is not a skeleton bone";
         return {};
     }
@@ -80,8 +81,8 @@ TEST_F(RagdollTest, AnimatedLimbsRideOnTheMovingFigure) {
     std::array<engine::Collider*, 4> found{};
     const glm::vec3 hips = rig.Part(engine::humanoid::kHips)->GetTransform().Position();
     EXPECT_NEAR(hips.x, -3.0f, 0.05f);
-    const int count = physics.OverlapSphere(hips + glm::vec3(0.0f, 0.05f, 0.0f), 0.02f, found, engine::kAllLayers,
-                                            engine::TriggerInteraction::Collide);
+    const int count = physics.OverlapSphere(hips + glm::vec3(0.0f, 0.05f, 0.0f), 0.02f, found,
+                                            engine::kAllLayers, engine::TriggerInteraction::Collide);
     bool hitHips = false;
     for (int i = 0; i < count; ++i) hitHips |= found[i] == rig.Part(engine::humanoid::kHips)->_collider.Get();
     EXPECT_TRUE(hitHips);
@@ -119,7 +120,7 @@ TEST_F(RagdollTest, ForceOnTheRootAloneReachesTheLimbsThroughTheirJoints) {
         for (std::size_t i = 0; i < bodies.size(); ++i) {
             SCOPED_TRACE(bodies[i]->GetGameObject().Name());
             const bool pushed = i == 0 || c.fullBody;
-            const glm::vec3 change = !pushed ? glm::vec3(0.0f)
+            const glm::vec3 change = !pushed                                ? glm::vec3(0.0f)
                                      : c.mode == engine::ForceMode::Impulse ? c.force / bodies[i]->Mass()
                                                                             : c.force;
             EXPECT_NEAR(glm::length(bodies[i]->Velocity() - velocities[i] - change), 0.0f, 1e-3f);
@@ -166,7 +167,8 @@ TEST_F(RagdollTest, RestartPutsTheRootBackAndStillsTheBodies) {
     }
     rig.controller->SetActive(false);
     Step(2);
-    EXPECT_NEAR(glm::length(rig.RootTransform().Position() - character->GetTransform().Position()), 0.0f, 1e-4f)
+    EXPECT_NEAR(glm::length(rig.RootTransform().Position() - character->GetTransform().Position()), 0.0f,
+                1e-4f)
         << "switched off, the root stays on its figure";
 }
 
@@ -203,7 +205,8 @@ TEST_F(RagdollTest, AControllerWithoutItsPartsSaysSoAndSkipsThem) {
     auto& bare = world.CreateGameObject("Bare").AddComponent<Project::Game::RagdollBodyController>();
     engine::log::ScopedLogCapture capture;
     bare.Initialize();
-    EXPECT_TRUE(capture.Contains(engine::log::Level::Warning, "RagdollBodyController -> Initialize -> Bare: _bodyItem"));
+    EXPECT_TRUE(capture.Contains(engine::log::Level::Warning,
+                                 "RagdollBodyController -> Initialize -> Bare: _bodyItem"));
     EXPECT_TRUE(capture.Contains(engine::log::Level::Warning, "Bare: _rigidbody is not set"));
     bare.SetActive(true);
     EXPECT_TRUE(bare.IsActive());

@@ -9,8 +9,8 @@
 #include "tools/scene_aids/Controller.hpp"
 #include "tools/scene_aids/LightPolice.hpp"
 
-#include <glm/gtc/quaternion.hpp>
 #include <gtest/gtest.h>
+#include <glm/gtc/quaternion.hpp>
 
 namespace Corvane::Tools {
 namespace {
@@ -32,13 +32,9 @@ TEST(LightPoliceTest, BlueAboveTheSwitchTimeRedBelowAndTheCountdownRestarts) {
     };
     // The frame times are exact in binary, so the countdown hits the switch time exactly once.
     const Frame frames[] = {
-        {0.125f, 0.375f, false, true},
-        {0.125f, 0.25f, false, true},
-        {0.125f, 0.125f, true, false},
-        {0.125f, 0.0f, true, false},
-        {0.125f, 0.5f, false, true},  // below zero: back to newtimer
-        {0.25f, 0.25f, false, true},
-        {0.0625f, 0.1875f, true, false},
+        {0.125f, 0.375f, false, true}, {0.125f, 0.25f, false, true},    {0.125f, 0.125f, true, false},
+        {0.125f, 0.0f, true, false},   {0.125f, 0.5f, false, true},  // below zero: back to newtimer
+        {0.25f, 0.25f, false, true},   {0.0625f, 0.1875f, true, false},
     };
     for (const Frame& f : frames) {
         world.Step(f.deltaTime);
@@ -71,7 +67,7 @@ TEST(LightPoliceTest, MissingLightsAreSkipped) {
 }
 
 class ControllerTest : public ::testing::Test {
-protected:
+  protected:
     void SetUp() override {
         mover = &world.CreateGameObject("Mover");
         mover->AddComponent<engine::BoxCollider>();
@@ -88,7 +84,8 @@ protected:
         controller->viewCamera = camera;
     }
     void Key(int key, bool down) {
-        input.Push({down ? engine::InputEventType::KeyDown : engine::InputEventType::KeyUp, 0, {}, key, 0.0f});
+        input.Push(
+            {down ? engine::InputEventType::KeyDown : engine::InputEventType::KeyUp, 0, {}, key, 0.0f});
     }
 
     engine::World world;

@@ -10,7 +10,7 @@ namespace Corvane::GameWorld {
 namespace {
 
 class WalkableSurfaceTest : public GameWorldFixture {
-protected:
+  protected:
     void SetUp() override { house = &Spawn("demo/DemoHouse"); }
 
     glm::vec3 Point(const char* name) const { return house->GetTransform().Find(name)->Position(); }
@@ -115,7 +115,8 @@ TEST_F(WalkableSurfaceTest, WithoutItsSurfaceTheRuntimeSaysSoEachTime) {
     Step(2);
     std::size_t said = 0;
     for (const std::string& line : capture.Lines())
-        said += line.find("NavMeshRuntime -> BuildNavMesh -> Lonely: _navMeshSurface is not set") != std::string::npos;
+        said += line.find("NavMeshRuntime -> BuildNavMesh -> Lonely: _navMeshSurface is not set") !=
+                std::string::npos;
     EXPECT_EQ(said, 2u);
     EXPECT_EQ(navigation.NavMeshVersion(), 2u) << "the house's surface is untouched";
 }

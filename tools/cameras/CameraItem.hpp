@@ -10,7 +10,7 @@
 namespace Corvane::Tools {
 
 class CameraItem : public engine::Component {
-public:
+  public:
     engine::Handle<engine::render::Camera> _camera;
     ECameraType _cameraType = ECameraType::NONE;
 
@@ -24,7 +24,7 @@ public:
     /// The camera, or nullptr when none is set or it has been destroyed.
     engine::render::Camera* Camera() const { return _camera.Get(); }
 
-protected:
+  protected:
     void OnCreate() override;
 };
 

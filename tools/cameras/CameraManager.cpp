@@ -15,7 +15,8 @@ void CameraManager::SetCamera(CameraItem* cameraItem) {
         return;
     }
     _cameras[cameraItem->CameraType()] = cameraItem;
-    engine::log::Info("CameraManager", "SetCamera", "cameraType = {}", engine::EnumName(cameraItem->CameraType()));
+    engine::log::Info("CameraManager", "SetCamera", "cameraType = {}",
+                      engine::EnumName(cameraItem->CameraType()));
 }
 
 CameraItem* CameraManager::GetCamera(ECameraType cameraType) {

@@ -12,7 +12,7 @@
 namespace Corvane::Tools {
 
 class CameraManager : public AutoCreateSingleton<CameraManager> {
-public:
+  public:
     /// Registers `cameraItem` under its type; a later item of the same type replaces an earlier one.
     void SetCamera(CameraItem* cameraItem);
     /// The item registered for `cameraType`, or nullptr when there is none. An entry whose item has
@@ -22,10 +22,10 @@ public:
     /// Whether an entry (live or not yet found destroyed) is held for `cameraType`.
     bool HasEntry(ECameraType cameraType) const { return _cameras.count(cameraType) != 0; }
 
-protected:
+  protected:
     void OnCreate() override;
 
-private:
+  private:
     std::map<ECameraType, engine::Handle<CameraItem>> _cameras;
 };
 

@@ -11,9 +11,15 @@ namespace Corvane::Pilfero::Game {
 
 namespace {
 
-[[maybe_unused]] engine::Transform* AsTransform(engine::Transform* point) { return point; }
-[[maybe_unused]] engine::Transform* AsTransform(engine::Transform& point) { return &point; }
-[[maybe_unused]] engine::Transform* AsTransform(const engine::Handle<engine::Transform>& point) { return point.Get(); }
+[[maybe_unused]] engine::Transform* AsTransform(engine::Transform* point) {
+    return point;
+}
+[[maybe_unused]] engine::Transform* AsTransform(engine::Transform& point) {
+    return &point;
+}
+[[maybe_unused]] engine::Transform* AsTransform(const engine::Handle<engine::Transform>& point) {
+    return point.Get();
+}
 
 // The burglar's camera point; nothing while his controller does not expose one yet (the stage
 // world's character lands separately), in which case the camera keeps the target the scene gave it.
@@ -30,8 +36,8 @@ std::optional<engine::Transform*> CameraPointOf(Player& player) {
 void GameCameraItem::Initialize(PlayerCharacterController& playerCharacterController) {
     const std::optional<engine::Transform*> point = CameraPointOf(playerCharacterController);
     if (!point) {
-        engine::log::Warning("GameCameraItem", "Initialize", "{}: the burglar has no camera point; target kept",
-                             GetGameObject().Name());
+        engine::log::Warning("GameCameraItem", "Initialize",
+                             "{}: the burglar has no camera point; target kept", GetGameObject().Name());
         return;
     }
     _targetTransform = *point;

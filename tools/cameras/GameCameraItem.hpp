@@ -12,7 +12,7 @@ namespace Corvane::Pilfero::Game {
 class PlayerCharacterController;
 
 class GameCameraItem : public engine::Component {
-public:
+  public:
     using Injects = engine::di::Inject<PlayerCharacterController>;
 
     engine::Handle<engine::Transform> _transform;
@@ -27,7 +27,7 @@ public:
     /// Composition: the target becomes the burglar's camera point.
     void Initialize(PlayerCharacterController& playerCharacterController);
 
-protected:
+  protected:
     void OnUpdate(float deltaTime) override;
 };
 

@@ -9,7 +9,7 @@
 namespace Corvane::Tools {
 
 class PointFollower : public engine::Component {
-public:
+  public:
     engine::Handle<engine::Transform> _transform;
     engine::Handle<engine::Transform> _targetTransform;
 
@@ -19,7 +19,7 @@ public:
                                Field("_targetTransform", &PointFollower::_targetTransform));
     }
 
-protected:
+  protected:
     void OnUpdate(float deltaTime) override;
 };
 

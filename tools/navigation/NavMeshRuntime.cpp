@@ -18,8 +18,8 @@ engine::Routine NavMeshRuntime::BuildAgainNextFrame() {
 void NavMeshRuntime::BuildNavMesh() {
     engine::NavMeshSurface* surface = _navMeshSurface.Get();
     if (surface == nullptr) {
-        engine::log::Error("NavMeshRuntime", "BuildNavMesh", "{}: _navMeshSurface is not set; nothing is built",
-                           GetGameObject().Name());
+        engine::log::Error("NavMeshRuntime", "BuildNavMesh",
+                           "{}: _navMeshSurface is not set; nothing is built", GetGameObject().Name());
         return;
     }
     surface->BuildNavMesh();  // failures are logged by the surface; the previous surface stays

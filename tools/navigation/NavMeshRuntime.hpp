@@ -11,18 +11,18 @@
 namespace Corvane::Tools {
 
 class NavMeshRuntime : public engine::Component {
-public:
+  public:
     engine::Handle<engine::NavMeshSurface> _navMeshSurface;
 
     static constexpr auto Fields() {
         return std::make_tuple(engine::Field("_navMeshSurface", &NavMeshRuntime::_navMeshSurface));
     }
 
-protected:
+  protected:
     /// Builds now, then starts a routine that waits 0 s (until the next frame) and builds again.
     void OnEnable() override;
 
-private:
+  private:
     engine::Routine BuildAgainNextFrame();
     void BuildNavMesh();
 };

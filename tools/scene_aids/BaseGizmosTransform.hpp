@@ -11,7 +11,7 @@
 namespace Corvane::Tools {
 
 class BaseGizmosTransform : public engine::Component {
-public:
+  public:
     engine::Handle<engine::Transform> _transform;
     engine::Color _color{0.0f, 0.0f, 1.0f, 1.0f};
     float _opacity = 0.3f;  ///< 0..1
@@ -24,7 +24,7 @@ public:
                                Field("_opacity", &G::_opacity), Field("_onSelect", &G::_onSelect));
     }
 
-protected:
+  protected:
     bool TakesFrameCalls() const override { return false; }
 };
 

@@ -18,7 +18,7 @@ class InputQueue;
 namespace Corvane::Tools {
 
 class Controller : public engine::Component {
-public:
+  public:
     float moveSpeed = 6.0f;  ///< [units / s]
     engine::Handle<engine::Rigidbody> rigidbody;
     engine::Handle<engine::render::Camera> viewCamera;
@@ -35,11 +35,11 @@ public:
     float Horizontal() const;
     float Vertical() const;
 
-protected:
+  protected:
     void OnUpdate(float deltaTime) override;
     void OnFixedUpdate(float fixedDeltaTime) override;
 
-private:
+  private:
     void ReadKeys(const engine::InputQueue& input);
     void FacePointer(const engine::InputQueue& input);
 

@@ -9,7 +9,7 @@
 namespace Corvane::Tools {
 
 class LightPolice : public engine::Component {
-public:
+  public:
     static constexpr float kSwitchTime = 0.2f;  ///< [s] left on the countdown where the colours swap
 
     engine::Handle<engine::GameObject> LightRed;
@@ -24,7 +24,7 @@ public:
                                Field("timer", &L::timer), Field("newtimer", &L::newtimer));
     }
 
-protected:
+  protected:
     void OnUpdate(float deltaTime) override;
 };
 

@@ -29,7 +29,9 @@ struct ShapePlacement {
           scale(glm::abs(collider.GetTransform().LossyScale())),
           center(collider.Center()) {}
 
-    glm::vec3 operator()(const glm::vec3& local) const { return position + rotation * ((center + local) * scale); }
+    glm::vec3 operator()(const glm::vec3& local) const {
+        return position + rotation * ((center + local) * scale);
+    }
 };
 
 /// The body the collider moves with: the nearest enabled Rigidbody on its object or its ancestors.
@@ -55,7 +57,8 @@ void BoxTriangles(const BoxCollider& box, std::vector<glm::vec3>& vertices, std:
     for (const auto& f : kFaces) indices.insert(indices.end(), {f[0], f[1], f[2]});
 }
 
-void MeshTriangles(const MeshCollider& collider, std::vector<glm::vec3>& vertices, std::vector<int>& indices) {
+void MeshTriangles(const MeshCollider& collider, std::vector<glm::vec3>& vertices,
+                   std::vector<int>& indices) {
     const auto& mesh = collider.Mesh();
     if (!mesh) return;  // a refused or missing mesh has no shape in the physics either
     const ShapePlacement place(collider);
@@ -67,7 +70,8 @@ void MeshTriangles(const MeshCollider& collider, std::vector<glm::vec3>& vertice
 
 }  // namespace
 
-bool ColliderNavMeshSourceProvider::CollectTriangles(const Component& component, std::vector<glm::vec3>& vertices,
+bool ColliderNavMeshSourceProvider::CollectTriangles(const Component& component,
+                                                     std::vector<glm::vec3>& vertices,
                                                      std::vector<int>& indices, NavArea& area) const {
     const auto* collider = dynamic_cast<const Collider*>(&component);
     if (collider == nullptr) return false;

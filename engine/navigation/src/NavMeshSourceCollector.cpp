@@ -55,7 +55,8 @@ void NavMeshSourceCollector::CollectFrom(const Transform& node, std::uint32_t la
             scratch.out.Append(scratch.vertices, scratch.indices, area);
         }
     }
-    for (const Transform* child : node.Children()) CollectFrom(*child, layerMask, includeInactive, providers, scratch);
+    for (const Transform* child : node.Children())
+        CollectFrom(*child, layerMask, includeInactive, providers, scratch);
 }
 
 }  // namespace engine

@@ -15,8 +15,8 @@ bool NavMeshSurface::BuildNavMesh() {
                    GetGameObject().Name());
         return false;
     }
-    const NavMeshGeometry geometry =
-        NavMeshSourceCollector::Collect(GetTransform(), _layerMask, _includeInactive, navigation->SourceProviders());
+    const NavMeshGeometry geometry = NavMeshSourceCollector::Collect(
+        GetTransform(), _layerMask, _includeInactive, navigation->SourceProviders());
     return navigation->Build(geometry, _settings, GetGameObject().Name());
 }
 

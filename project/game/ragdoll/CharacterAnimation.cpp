@@ -22,7 +22,8 @@ struct PoseRule {
 engine::AnimatorController CharacterAnimatorController() {
     engine::AnimatorController controller;
     controller.name = std::string(kCharacterAnimatorController);
-    for (const char* name : {"move", "walk", "run", "danger", "alarm", "sitting", "sleeping", "victory", "defeat"})
+    for (const char* name :
+         {"move", "walk", "run", "danger", "alarm", "sitting", "sleeping", "victory", "defeat"})
         controller.parameters.push_back({name, engine::AnimatorParameterType::Bool, false});
 
     // Each rule also requires every stronger flag to be off, so the rules exclude each other.

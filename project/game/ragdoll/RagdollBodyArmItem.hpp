@@ -6,7 +6,7 @@
 namespace Corvane::Project::Game {
 
 class RagdollBodyArmItem : public engine::Component, public ILevelItemComponent {
-public:
+  public:
     engine::Handle<RagdollBodyPartItem> _arm;
     engine::Handle<RagdollBodyPartItem> _elbow;
 

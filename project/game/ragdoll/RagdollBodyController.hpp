@@ -11,7 +11,7 @@
 namespace Corvane::Project::Game {
 
 class RagdollBodyController : public engine::Component, public ILevelItemComponent {
-public:
+  public:
     engine::Handle<engine::GameObject> _gameObject;
     engine::Handle<engine::Transform> _transform;  ///< put back at its local origin on every Restart
     engine::Handle<engine::Collider> _collider;    ///< optional
@@ -39,7 +39,7 @@ public:
 
     bool IsActive() const { return isActive_; }
 
-private:
+  private:
     void ReportMissing(const char* method, const char* field) const;
 
     bool isActive_ = false;

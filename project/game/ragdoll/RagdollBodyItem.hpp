@@ -8,7 +8,7 @@
 namespace Corvane::Project::Game {
 
 class RagdollBodyItem : public engine::Component, public ILevelItemComponent {
-public:
+  public:
     engine::Handle<RagdollBodyPartItem> _headItem;
     engine::Handle<RagdollBodyArmItem> _leftArm;
     engine::Handle<RagdollBodyArmItem> _rightArm;
@@ -35,7 +35,7 @@ public:
     /// Every child in field order.
     void AddForce(const glm::vec3& force, engine::ForceMode mode);
 
-private:
+  private:
     void RestartTrunk();
 };
 

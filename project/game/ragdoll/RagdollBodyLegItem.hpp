@@ -7,7 +7,7 @@
 namespace Corvane::Project::Game {
 
 class RagdollBodyLegItem : public engine::Component, public ILevelItemComponent {
-public:
+  public:
     engine::Handle<RagdollBodyPartItem> _hip;
     engine::Handle<RagdollBodyPartItem> _knee;
     engine::Handle<RagdollBodyPartItem> _foot;  ///< may be absent
@@ -26,7 +26,7 @@ public:
     void SetActive(bool value) override;
     void AddForce(const glm::vec3& force, engine::ForceMode mode);
 
-private:
+  private:
     template <class Call>
     void ForEachPart(Call&& call);
 };

@@ -17,7 +17,7 @@
 namespace Corvane::Project::Game {
 
 class RagdollBodyPartItem : public engine::Component, public ILevelItemComponent {
-public:
+  public:
     engine::Handle<engine::GameObject> _gameObject;
     engine::Handle<engine::Transform> _transform;
     engine::Handle<engine::Collider> _collider;    ///< optional

@@ -20,7 +20,11 @@ void UILevelInfoScreen::OnLevelColorsConfigSet(int, Configs::LevelColorsConfig* 
 }
 
 void UILevelInfoScreen::SetLevelIndex(int levelIndex) {
-    if (auto* text = _levelNumberText.Get()) text->SetText(std::to_string(levelIndex + 1));
+    const std::string number = std::to_string(levelIndex + 1);
+    if (auto* sprites = _levelNumberTextSprites.Get())
+        sprites->SetText(number);
+    else if (auto* text = _levelNumberText.Get())
+        text->SetText(number);
 }
 
 void UILevelInfoScreen::SetAlpha(float alpha) {

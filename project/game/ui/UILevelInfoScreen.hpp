@@ -10,6 +10,7 @@
 #include "engine/ui/CanvasGroup.hpp"
 #include "engine/ui/Gradient.hpp"
 #include "engine/ui/Text.hpp"
+#include "extensions/UITextSprites.hpp"
 #include "project/configs/LevelColorsConfig.hpp"
 #include "project/configs/LevelConfig.hpp"
 
@@ -32,12 +33,15 @@ public:
     engine::Handle<engine::ui::CanvasGroup> _canvasGroup;
     engine::Handle<engine::ui::Gradient> _backGradientImage;
     engine::Handle<engine::ui::Text> _levelNumberText;
+    /// Optional: when set, the number is written through it (digits as sprites).
+    engine::Handle<Tools::UITextSprites> _levelNumberTextSprites;
     static constexpr auto Fields() {
         using engine::Field;
         using S = UILevelInfoScreen;
         return std::make_tuple(Field("_gameObject", &S::_gameObject), Field("_canvas", &S::_canvas),
                                Field("_canvasGroup", &S::_canvasGroup), Field("_backGradientImage", &S::_backGradientImage),
-                               Field("_levelNumberText", &S::_levelNumberText));
+                               Field("_levelNumberText", &S::_levelNumberText),
+                               Field("_levelNumberTextSprites", &S::_levelNumberTextSprites));
     }
 
     void Initialize(LevelsController& levelsController);

@@ -14,8 +14,8 @@
 #include "engine/physics/Rigidbody.hpp"
 #include "engine/physics/SphereCollider.hpp"
 
-#include <glm/gtc/quaternion.hpp>
 #include <gtest/gtest.h>
+#include <glm/gtc/quaternion.hpp>
 
 #include <algorithm>
 #include <functional>
@@ -25,9 +25,10 @@ namespace engine::test {
 namespace {
 
 class ColliderNavMeshSourcesTest : public ::testing::Test {
-protected:
+  protected:
     NavMeshGeometry Collect(std::uint32_t layerMask = NavMeshSourceCollector::kAllLayers) {
-        return NavMeshSourceCollector::Collect(root.GetTransform(), layerMask, false, navigation.SourceProviders());
+        return NavMeshSourceCollector::Collect(root.GetTransform(), layerMask, false,
+                                               navigation.SourceProviders());
     }
     GameObject& Child(const char* name, const glm::vec3& position) {
         GameObject& go = world.CreateGameObject(name, &root.GetTransform());
