@@ -5,7 +5,9 @@
 #include "engine/composition/CompositionRoot.hpp"
 #include "engine/animation/AnimationSystem.hpp"
 #include "engine/core/World.hpp"
+#include "engine/navigation/ColliderNavMeshSources.hpp"
 #include "engine/navigation/NavigationWorld.hpp"
+#include "project/game/ragdoll/CharacterAnimation.hpp"
 #include "engine/physics/PhysicsWorld.hpp"
 #include "engine/render/RenderScene.hpp"
 #include "engine/tween/TweenSystem.hpp"
@@ -54,8 +56,8 @@ engine::SceneDefinition SceneFromTemplate(engine::World& world, const char* name
 
 void PilferoApp::AddSystems(engine::World& world) {
     world.AddSystem<engine::PhysicsWorld>();
-    world.AddSystem<engine::NavigationWorld>();
-    world.AddSystem<engine::AnimationSystem>();
+    engine::AddColliderNavMeshSources(world.AddSystem<engine::NavigationWorld>());
+    Game::AddCharacterAnimation(world.AddSystem<engine::AnimationSystem>());
     world.AddSystem<engine::tween::TweenSystem>();
     world.AddSystem<InputRouting>();
     auto& ui = world.AddSystem<engine::ui::UiSystem>();

@@ -1,7 +1,10 @@
 #include "project/ProjectTypes.hpp"
 
 #include "engine/composition/RegisterComponent.hpp"
+#include "engine/navigation/NavigationTypes.hpp"
 #include "engine/physics/PhysicsTypes.hpp"
+#include "extensions/UICanvasCameraSetter.hpp"
+#include "project/game/ragdoll/RagdollCameraTypes.hpp"
 #include "engine/render/Camera.hpp"
 #include "engine/render/MeshRenderer.hpp"
 #include "engine/ui/UiTypes.hpp"
@@ -43,6 +46,9 @@ void RegisterProjectTypes(engine::TypeRegistry& registry) {
     UI::RegisterUiScreensTypes(registry);
     RegisterComponent<engine::render::Camera>(registry);
     RegisterComponent<engine::render::MeshRenderer>(registry);
+    engine::RegisterNavigationTypes(registry);
+    RegisterRagdollCameraTypes(registry);  // after Camera: it adds Camera and Animator only when missing
+    RegisterComponent<Tools::UICanvasCameraSetter>(registry);
 
     registry.Register<Configs::GameConfigs>();
     registry.Register<Configs::LevelsConfigs>();

@@ -3,6 +3,8 @@
 #include "BurglarStandIn.hpp"
 #include "GameAppFixture.hpp"
 
+#include "../engine/render/OffscreenGlTest.hpp"  // keeps the GL driver loaded for the leak checker
+
 #include "engine/platform/Screen.hpp"
 #include "engine/render/Image.hpp"
 #include "engine/render/RenderScene.hpp"
@@ -21,21 +23,13 @@ namespace {
 constexpr int kWidth = 540;
 constexpr int kHeight = 960;
 
-glm::vec3 Average(const engine::render::Image& image, int x0, int y0, int x1, int y1) {
-    glm::vec3 sum(0.0f);
-    int n = 0;
-    for (int y = y0; y < y1; ++y)
-        for (int x = x0; x < x1; ++x, ++n) {
-            const auto p = image.At(x, y);
-            sum += glm::vec3(p.r, p.g, p.b) / 255.0f;
-        }
-    return n > 0 ? sum / static_cast<float>(n) : sum;
-}
+using engine::render::testing::Average;
 
 class ScreensRenderTest : public GameAppFixture {
 protected:
     void SetUp() override {
         setenv("SDL_VIDEODRIVER", "offscreen", 0);
+        engine::render::testing::PinGlDriver();
         std::string error;
         engine::render::RenderWindowSettings settings;
         settings.width = kWidth;
