@@ -1,10 +1,19 @@
-// Draws the render demo scene in a window (or offscreen with SDL_VIDEODRIVER=offscreen) and, with
-// `--screenshot FILE.png`, writes the frame after a short warm-up and exits.
+// Draws the render demo scene in a window (or offscreen with SDL_VIDEODRIVER=offscreen) with a UI
+// panel (text, an image and a button) over it and, with `--screenshot FILE.png`, writes the frame
+// after a short warm-up and exits.
 #include "engine/core/World.hpp"
 #include "engine/render/RenderScene.hpp"
 #include "engine/render/RenderWindow.hpp"
 #include "engine/render/Renderer.hpp"
 #include "engine/render/procedural/DemoScene.hpp"
+#include "engine/ui/Button.hpp"
+#include "engine/ui/Canvas.hpp"
+#include "engine/ui/DefaultIcons.hpp"
+#include "engine/ui/Image.hpp"
+#include "engine/ui/RectTransform.hpp"
+#include "engine/ui/SpriteAtlasBuilder.hpp"
+#include "engine/ui/Text.hpp"
+#include "engine/ui/UiSystem.hpp"
 
 #include <SDL.h>
 
@@ -12,6 +21,44 @@
 #include <optional>
 #include <string>
 #include <string_view>
+
+namespace {
+// A rectangle anchored to `min`..`max` of its parent (fractions), as a child of `parent`.
+engine::GameObject& UiBox(engine::World& world, const char* name, engine::Transform* parent, glm::vec2 min,
+                          glm::vec2 max) {
+    engine::GameObject& go = world.CreateGameObject(name, parent);
+    auto& rect = go.AddComponent<engine::ui::RectTransform>();
+    rect.SetAnchors(min, max);
+    rect.SetSizeDelta({0.0f, 0.0f});
+    return go;
+}
+
+void BuildPanel(engine::World& world, engine::ui::UiSystem& ui) {
+    engine::ui::SpriteAtlasBuilder icons;
+    engine::ui::AddDefaultIcons(icons);
+    ui.Resources().Sprites().AddAtlas(icons.Build());
+    engine::GameObject& canvas = UiBox(world, "Canvas", nullptr, {0, 0}, {1, 1});
+    canvas.AddComponent<engine::ui::Canvas>();
+    engine::GameObject& panel = UiBox(world, "Panel", &canvas.GetTransform(), {0.02f, 0.72f}, {0.3f, 0.97f});
+    panel.AddComponent<engine::ui::Image>().SetColor({0.08f, 0.09f, 0.14f, 0.85f});
+    engine::GameObject& title = UiBox(world, "Title", &panel.GetTransform(), {0.05f, 0.6f}, {0.95f, 0.95f});
+    auto& text = title.AddComponent<engine::ui::Text>();
+    text.SetText("Loot <color=#FFD24A>120</color>");
+    text.SetFontSize(34.0f);
+    engine::GameObject& coin = UiBox(world, "Coin", &panel.GetTransform(), {0.06f, 0.1f}, {0.26f, 0.52f});
+    coin.AddComponent<engine::ui::Image>().SetSprite("coin");
+    engine::GameObject& button = UiBox(world, "Button", &panel.GetTransform(), {0.36f, 0.12f}, {0.94f, 0.5f});
+    auto& face = button.AddComponent<engine::ui::Image>();
+    face.SetSprite("rounded_rect");
+    face.SetColor({0.25f, 0.7f, 0.4f, 1.0f});
+    button.AddComponent<engine::ui::Button>();
+    engine::GameObject& label = UiBox(world, "Label", &button.GetTransform(), {0, 0}, {1, 1});
+    auto& labelText = label.AddComponent<engine::ui::Text>();
+    labelText.SetText("Play");
+    labelText.SetFontSize(30.0f);
+    labelText.SetAlignment(engine::ui::Alignment::MiddleCenter);
+}
+}  // namespace
 
 int main(int argc, char** argv) {
     using namespace engine;
@@ -35,6 +82,9 @@ int main(int argc, char** argv) {
     World world;
     RenderScene& scene = world.AddSystem<RenderScene>(world);
     DemoScene demo(world);
+    auto& ui = world.AddSystem<engine::ui::UiSystem>();
+    ui.SetScreenSize(window->DrawableSize());
+    BuildPanel(world, ui);
 
     float time = 0.0f;
     for (int frame = 0;; ++frame) {
@@ -47,7 +97,7 @@ int main(int argc, char** argv) {
         time += 1.0f / 60.0f;
         world.Step(1.0f / 60.0f);
         demo.Update(time);
-        const FrameStats& stats = renderer.RenderFrame(scene, window->DrawableSize());
+        const FrameStats& stats = renderer.RenderFrame(scene, window->DrawableSize(), &ui.GetDrawList());
         if (!screenshot.empty() && frame == 90) {
             const bool ok = SaveScreenshot(*window, screenshot);
             std::printf("%s: %zu draw calls, %zu triangles\n", ok ? "written" : "failed", stats.drawCalls,
