@@ -38,7 +38,8 @@ void GameRenderer::Release() {
 
 bool GameRenderer::Screenshot(engine::AppContext& app, const std::filesystem::path& file) {
     if (app.window == nullptr) {
-        engine::log::Error("GameRenderer", "Screenshot", "a screenshot needs the window backend (not --headless)");
+        engine::log::Error("GameRenderer", "Screenshot",
+                           "a screenshot needs the window backend (not --headless)");
         return false;
     }
     return engine::render::WritePng(engine::render::ReadBackBuffer(app.window->DrawableSize()), file);

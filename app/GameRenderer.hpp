@@ -15,7 +15,7 @@ class Renderer;
 namespace Corvane::App {
 
 class GameRenderer {
-public:
+  public:
     GameRenderer();
     ~GameRenderer();
     GameRenderer(const GameRenderer&) = delete;
@@ -26,7 +26,7 @@ public:
     /// Frees the GL objects; call while the window's context still exists.
     void Release();
 
-private:
+  private:
     std::unique_ptr<engine::render::Renderer> renderer_;
     std::unique_ptr<engine::render::DebugGui> gui_;
 };

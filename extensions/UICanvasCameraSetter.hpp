@@ -10,7 +10,7 @@
 namespace Corvane::Tools {
 
 class UICanvasCameraSetter : public engine::Component {
-public:
+  public:
     engine::Handle<engine::ui::Canvas> _canvas;
     ECameraType _cameraType = ECameraType::NONE;
     static constexpr auto Fields() {
@@ -18,7 +18,7 @@ public:
                                engine::Field("_cameraType", &UICanvasCameraSetter::_cameraType));
     }
 
-protected:
+  protected:
     void OnCreate() override;
 };
 

@@ -8,19 +8,19 @@
 namespace Corvane::Pilfero::Game {
 
 class BaseCharacterController : public engine::Component, public Project::Game::ILevelItemComponent {
-public:
+  public:
     void Initialize() override {}
     void Restart(bool) override { isActive_ = false; }
     void SetActive(bool value) override { isActive_ = value; }
     bool IsActive() const { return isActive_; }
 
-private:
+  private:
     bool isActive_ = false;
 };
 
 /// A resident. Its sight and patrols build on this; the stage sets its alarm state.
 class EnemyCharacterController : public BaseCharacterController {
-public:
+  public:
     void SetAlarmState(bool value) { isAlarm_ = value; }
     bool IsAlarmState() const { return isAlarm_; }
     void Restart(bool full) override {
@@ -28,7 +28,7 @@ public:
         isAlarm_ = false;
     }
 
-private:
+  private:
     bool isAlarm_ = false;
 };
 

@@ -22,5 +22,8 @@ template <>
 struct engine::EnumNames<Corvane::Pilfero::Game::EGameFailedReason> {
     using E = Corvane::Pilfero::Game::EGameFailedReason;
     static constexpr std::array<std::pair<E, std::string_view>, 4> values{
-        {{E::NONE, "NONE"}, {E::BUSTED, "BUSTED"}, {E::TIME_OUT, "TIME_OUT"}, {E::NOT_ENOUGH_MONEY, "NOT_ENOUGH_MONEY"}}};
+        {{E::NONE, "NONE"},
+         {E::BUSTED, "BUSTED"},
+         {E::TIME_OUT, "TIME_OUT"},
+         {E::NOT_ENOUGH_MONEY, "NOT_ENOUGH_MONEY"}}};
 };

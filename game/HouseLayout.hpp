@@ -20,11 +20,11 @@
 namespace Corvane::Pilfero::Game {
 
 class HouseLayout : public engine::Component {
-public:
+  public:
     glm::vec2 _floorSize{10.0f, 10.0f};  ///< [units] width along X, depth along Z, centred on the object
-    float _wallHeight = 2.5f;           ///< [units]
-    float _wallThickness = 0.25f;       ///< [units]
-    std::vector<glm::vec4> _walls;      ///< segments x1, z1, x2, z2 [units]
+    float _wallHeight = 2.5f;            ///< [units]
+    float _wallThickness = 0.25f;        ///< [units]
+    std::vector<glm::vec4> _walls;       ///< segments x1, z1, x2, z2 [units]
     static constexpr auto Fields() {
         using engine::Field;
         using H = HouseLayout;
@@ -35,10 +35,10 @@ public:
     /// Objects the layout made (the floor first, then one per wall).
     const std::vector<engine::Handle<engine::GameObject>>& Built() const { return built_; }
 
-protected:
+  protected:
     void OnCreate() override;
 
-private:
+  private:
     std::vector<engine::Handle<engine::GameObject>> built_;
 };
 

@@ -11,9 +11,11 @@
 namespace Corvane::Pilfero::Game {
 
 class BaseInteractiveItem : public engine::Component, public Project::Game::ILevelItemComponent {
-public:
+  public:
     EInteractiveItemId _itemId = EInteractiveItemId::NONE;
-    static constexpr auto Fields() { return std::make_tuple(engine::Field("_itemId", &BaseInteractiveItem::_itemId)); }
+    static constexpr auto Fields() {
+        return std::make_tuple(engine::Field("_itemId", &BaseInteractiveItem::_itemId));
+    }
 
     EInteractiveItemId GetItemId() const { return _itemId; }
     void Initialize() override { Restart(false); }
@@ -21,13 +23,13 @@ public:
     void SetActive(bool value) override { isActive_ = value; }
     bool IsActive() const { return isActive_; }
 
-private:
+  private:
     bool isActive_ = false;
 };
 
 /// A valuable: taking it adds its value to the stage's money.
 class WorthMoneyInteractiveItem : public BaseInteractiveItem {
-public:
+  public:
     std::int32_t _value = 10;
     static constexpr auto Fields() {
         return std::tuple_cat(BaseInteractiveItem::Fields(),

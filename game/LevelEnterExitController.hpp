@@ -7,7 +7,7 @@
 namespace Corvane::Pilfero::Game {
 
 class LevelEnterExitController : public engine::Component, public Project::Game::ILevelItemComponent {
-public:
+  public:
     engine::Event<PlayerCharacterController*> onExitInvoke;
     engine::Event<PlayerCharacterController*> onEnterInvoke;
 
@@ -24,9 +24,10 @@ public:
         using engine::Field;
         using C = LevelEnterExitController;
         return std::make_tuple(Field("_transform", &C::_transform), Field("_startPoint", &C::_startPoint),
-                               Field("_levelEnterItem", &C::_levelEnterItem), Field("_enterText", &C::_enterText),
-                               Field("_exitPoint", &C::_exitPoint), Field("_levelExitItem", &C::_levelExitItem),
-                               Field("_exitText", &C::_exitText), Field("_doorItem", &C::_doorItem));
+                               Field("_levelEnterItem", &C::_levelEnterItem),
+                               Field("_enterText", &C::_enterText), Field("_exitPoint", &C::_exitPoint),
+                               Field("_levelExitItem", &C::_levelExitItem), Field("_exitText", &C::_exitText),
+                               Field("_doorItem", &C::_doorItem));
     }
 
     void Initialize() override;
@@ -39,7 +40,7 @@ public:
     bool IsActive() const { return isActive_; }
     bool CanExit() const { return _canExit; }
 
-private:
+  private:
     void OnEnterDetectPlayer(PlayerCharacterController* player, bool state);
     void OnExitDetectPlayer(PlayerCharacterController* player, bool state);
     bool isActive_ = false;

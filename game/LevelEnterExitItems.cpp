@@ -19,7 +19,8 @@ PlayerCharacterController* FindPlayer(engine::Collider& collider) {
 }
 }  // namespace
 
-PlayerCharacterController* BaseLevelEnterExitItem::GetPlayerCharacterController(engine::Collider& collider) const {
+PlayerCharacterController* BaseLevelEnterExitItem::GetPlayerCharacterController(
+    engine::Collider& collider) const {
     return FindPlayer(collider);
 }
 
@@ -42,7 +43,9 @@ PlayerCharacterController* EntranceDoorItem::GetCharacterController(engine::Coll
     return FindPlayer(collider);
 }
 
-void EntranceDoorItem::Restart(bool) { SetDoor(false, false); }
+void EntranceDoorItem::Restart(bool) {
+    SetDoor(false, false);
+}
 
 void EntranceDoorItem::SetDoor(bool forward, bool back) {
     openForward_ = forward;
@@ -74,7 +77,8 @@ void EntranceDoorItem::OnTriggerExit(engine::Collider& other) {
 void LevelStageLimitCollider::OnTriggerEnter(engine::Collider& other) {
     engine::GameObject& object = other.GetGameObject();
     if (!object.ActiveInHierarchy()) return;
-    if (auto* character = object.GetComponentInParent<BaseCharacterController>(true)) character->SetActive(false);
+    if (auto* character = object.GetComponentInParent<BaseCharacterController>(true))
+        character->SetActive(false);
     if (auto* item = object.GetComponentInParent<BaseInteractiveItem>(true)) item->SetActive(false);
 }
 

@@ -17,7 +17,7 @@ namespace Corvane::Pilfero::Game {
 class PlayerCharacterController;
 
 class BaseLevelEnterExitItem : public engine::Component, public Project::Game::ILevelItemComponent {
-public:
+  public:
     engine::Event<PlayerCharacterController*, bool> onDetectPlayer;
     engine::Handle<engine::GameObject> _gameObject;
     engine::Handle<engine::Rigidbody> _rigidbody;
@@ -37,7 +37,7 @@ public:
     void SetActive(bool value) override { isActive_ = value; }
     bool IsActive() const { return isActive_; }
 
-protected:
+  protected:
     void OnTriggerEnter(engine::Collider& other) override;
     void OnTriggerExit(engine::Collider& other) override;
     virtual void CheckTriggerEnter(PlayerCharacterController& player) { onDetectPlayer.Raise(&player, true); }
@@ -51,18 +51,19 @@ class LevelEnterItem : public BaseLevelEnterExitItem {};
 
 /// Marks the way for the burglar: an arrow that is switched on and off.
 class LevelTutorArrowItem : public engine::Component {
-public:
+  public:
     void SetActive(bool value) { GetGameObject().SetActive(value); }
 };
 
 class LevelExitItem : public BaseLevelEnterExitItem {
-public:
+  public:
     engine::Handle<LevelTutorArrowItem> _arrowItem;
     engine::Handle<engine::GameObject> _effectsObject;
     static constexpr auto Fields() {
-        return std::tuple_cat(BaseLevelEnterExitItem::Fields(),
-                              std::make_tuple(engine::Field("_arrowItem", &LevelExitItem::_arrowItem),
-                                              engine::Field("_effectsObject", &LevelExitItem::_effectsObject)));
+        return std::tuple_cat(
+            BaseLevelEnterExitItem::Fields(),
+            std::make_tuple(engine::Field("_arrowItem", &LevelExitItem::_arrowItem),
+                            engine::Field("_effectsObject", &LevelExitItem::_effectsObject)));
     }
 
     void Restart(bool) override {
@@ -78,7 +79,7 @@ public:
 
 /// Swings open away from the burglar while he passes, and closes once all of him has left.
 class EntranceDoorItem : public engine::Component, public Project::Game::ILevelItemComponent {
-public:
+  public:
     engine::Handle<engine::Transform> _transform;
     engine::Handle<engine::Animator> _animator;
     static constexpr auto Fields() {
@@ -95,12 +96,12 @@ public:
     bool IsOpenForward() const { return openForward_; }
     bool IsOpenBack() const { return openBack_; }
 
-protected:
+  protected:
     void OnTriggerEnter(engine::Collider& other) override;
     void OnTriggerExit(engine::Collider& other) override;
     virtual PlayerCharacterController* GetCharacterController(engine::Collider& collider) const;
 
-private:
+  private:
     void SetDoor(bool forward, bool back);
     int _collisions = 0;
     bool openForward_ = false;
@@ -109,7 +110,7 @@ private:
 
 /// Switches off any character or interactive item whose collider enters it.
 class LevelStageLimitCollider : public engine::Component {
-protected:
+  protected:
     void OnTriggerEnter(engine::Collider& other) override;
 };
 

@@ -9,9 +9,9 @@
 namespace Corvane::Pilfero::Game {
 
 class LevelMaterials {
-public:
-    static const std::shared_ptr<engine::render::Material>& Main();           ///< characters' accents, valuables
-    static const std::shared_ptr<engine::render::Material>& House();          ///< walls and furniture
+  public:
+    static const std::shared_ptr<engine::render::Material>& Main();   ///< characters' accents, valuables
+    static const std::shared_ptr<engine::render::Material>& House();  ///< walls and furniture
     static const std::shared_ptr<engine::render::Material>& HouseGround();    ///< floors
     static const std::shared_ptr<engine::render::Material>& Outside();        ///< around the house
     static const std::shared_ptr<engine::render::Material>& OutsideGround();  ///< the ground outside

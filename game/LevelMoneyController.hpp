@@ -9,7 +9,7 @@
 namespace Corvane::Pilfero::Game {
 
 class LevelMoneyController : public Project::Game::ILevelItemComponent {
-public:
+  public:
     engine::Event<int> onLevelMoneySet;
 
     void Initialize() override { ResetLevelMoney(); }
@@ -21,7 +21,7 @@ public:
 
     std::int32_t LevelMoney() const { return levelMoney_; }
 
-private:
+  private:
     void SetLevelMoney(std::int32_t value) {
         levelMoney_ = value;
         onLevelMoneySet.Raise(value);

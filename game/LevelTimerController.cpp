@@ -5,7 +5,9 @@
 
 namespace Corvane::Pilfero::Game {
 
-LevelTimerController::~LevelTimerController() { StopRoutine(); }
+LevelTimerController::~LevelTimerController() {
+    StopRoutine();
+}
 
 void LevelTimerController::SetConfigs(std::int32_t levelTime, std::int32_t alarmTime) {
     _levelTime = levelTime;
@@ -42,7 +44,8 @@ void LevelTimerController::SetAlarm(bool value) {
 
 void LevelTimerController::StartRoutine() {
     StopRoutine();
-    if (auto* runner = Tools::RoutinesController::Instance()) _timerRoutine = runner->StartSceneRoutine(TimerRoutine());
+    if (auto* runner = Tools::RoutinesController::Instance())
+        _timerRoutine = runner->StartSceneRoutine(TimerRoutine());
 }
 
 void LevelTimerController::StopRoutine() {

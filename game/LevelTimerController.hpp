@@ -11,7 +11,7 @@
 namespace Corvane::Pilfero::Game {
 
 class LevelTimerController : public Project::Game::ILevelItemComponent {
-public:
+  public:
     engine::Event<bool> onActive;
     engine::Event<float, int> onTime;
     engine::Event<> onTimeEnd;
@@ -36,7 +36,7 @@ public:
     float CurrentTime() const { return _currentTime; }
     std::int32_t MaxTime() const { return _maxTime; }
 
-private:
+  private:
     void Reset();
     void StartRoutine();
     void StopRoutine();

@@ -15,7 +15,9 @@ void LevelMoneyController::AddLevelMoney(std::int32_t deltaValue) {
     SetLevelMoney(std::max(0, SaturatingAdd(levelMoney_, deltaValue)));
 }
 
-void PlayerMoneyController::LoadCurrentMoney() { globalMoney_ = PrefsController::GetInt(EPrefsKey::player_money, 0); }
+void PlayerMoneyController::LoadCurrentMoney() {
+    globalMoney_ = PrefsController::GetInt(EPrefsKey::player_money, 0);
+}
 
 void PlayerMoneyController::AddGlobalMoney(std::int32_t deltaValue, bool save) {
     SetGlobalMoney(std::max(0, SaturatingAdd(globalMoney_, deltaValue)), save);
@@ -27,6 +29,8 @@ void PlayerMoneyController::SetGlobalMoney(std::int32_t value, bool save) {
     onGlobalMoneySet.Raise(value);
 }
 
-void PlayerMoneyController::SaveGlobalMoney() const { PrefsController::SetInt(EPrefsKey::player_money, globalMoney_, true); }
+void PlayerMoneyController::SaveGlobalMoney() const {
+    PrefsController::SetInt(EPrefsKey::player_money, globalMoney_, true);
+}
 
 }  // namespace Corvane::Pilfero::Game

@@ -14,11 +14,11 @@ class LevelStageItem;
 namespace Corvane::Pilfero::Game {
 
 class PlayerCharacterController : public engine::Component {
-public:
+  public:
     using Injects = engine::di::Inject<Project::Game::LevelsController>;
     void Initialize(Project::Game::LevelsController& levelsController);
 
-private:
+  private:
     void OnLevelItemSet(int levelId, Project::Game::LevelItem* levelItem);
     void OnLevelStageSet(Project::Game::LevelStageItem* stage);
     void OnStageStart(Project::Game::LevelStageItem* stage);

@@ -9,7 +9,7 @@
 namespace Corvane::Pilfero::Game {
 
 class PlayerMoneyController : public engine::di::IInitializable {
-public:
+  public:
     engine::Event<int> onGlobalMoneySet;
 
     /// Loads the stored money once the game scene is composed; raises nothing.
@@ -21,7 +21,7 @@ public:
 
     std::int32_t GlobalMoney() const { return globalMoney_; }
 
-private:
+  private:
     void SetGlobalMoney(std::int32_t value, bool save);
     std::int32_t globalMoney_ = 0;
 };

@@ -11,14 +11,15 @@
 namespace Corvane::Pilfero::Game {
 
 class PropLook : public engine::Component {
-public:
+  public:
     std::string _look = "gem";
     float _scale = 1.0f;
     static constexpr auto Fields() {
-        return std::make_tuple(engine::Field("_look", &PropLook::_look), engine::Field("_scale", &PropLook::_scale));
+        return std::make_tuple(engine::Field("_look", &PropLook::_look),
+                               engine::Field("_scale", &PropLook::_scale));
     }
 
-protected:
+  protected:
     void OnCreate() override;
 };
 

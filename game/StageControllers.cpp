@@ -54,7 +54,8 @@ void LevelWorthItemsController::TakeItem(WorthMoneyInteractiveItem& item) {
     onItemInvoke.Raise(&item, false);
     item.SetActive(false);
     onItemInvoke.Raise(&item, true);
-    const auto live = std::count_if(_items.begin(), _items.end(), [](const auto& h) { return static_cast<bool>(h); });
+    const auto live =
+        std::count_if(_items.begin(), _items.end(), [](const auto& h) { return static_cast<bool>(h); });
     if (static_cast<std::ptrdiff_t>(taken_.size()) >= live) onAllItemsInvoke.Raise();
 }
 

@@ -17,11 +17,13 @@ namespace Corvane::Pilfero::Game {
 class PlayerCharacterController;
 
 class LevelEnemiesController : public engine::Component, public Project::Game::ILevelItemComponent {
-public:
+  public:
     /// A resident saw (true) or lost sight of (false) the burglar.
     engine::Event<EnemyCharacterController*, PlayerCharacterController*, bool> onDetectPlayer;
     std::vector<engine::Handle<EnemyCharacterController>> _enemies;
-    static constexpr auto Fields() { return std::make_tuple(engine::Field("_enemies", &LevelEnemiesController::_enemies)); }
+    static constexpr auto Fields() {
+        return std::make_tuple(engine::Field("_enemies", &LevelEnemiesController::_enemies));
+    }
 
     void Initialize() override;
     void Restart(bool full) override;
@@ -33,12 +35,14 @@ public:
 };
 
 class LevelWorthItemsController : public engine::Component, public Project::Game::ILevelItemComponent {
-public:
+  public:
     /// An item was taken (`full` false), then its take animation ended (`full` true).
     engine::Event<BaseInteractiveItem*, bool> onItemInvoke;
     engine::Event<> onAllItemsInvoke;
     std::vector<engine::Handle<WorthMoneyInteractiveItem>> _items;
-    static constexpr auto Fields() { return std::make_tuple(engine::Field("_items", &LevelWorthItemsController::_items)); }
+    static constexpr auto Fields() {
+        return std::make_tuple(engine::Field("_items", &LevelWorthItemsController::_items));
+    }
 
     void Initialize() override;
     void Restart(bool full) override;
@@ -48,17 +52,17 @@ public:
     /// The burglar takes `item`: both reports, then "all taken" after the last one.
     void TakeItem(WorthMoneyInteractiveItem& item);
 
-private:
+  private:
     std::vector<engine::Handle<WorthMoneyInteractiveItem>> taken_;
 };
 
 class LevelTrapItemsController : public engine::Component, public Project::Game::ILevelItemComponent {
-public:
+  public:
     void Initialize() override {}
     void Restart(bool) override { isActive_ = false; }
     void SetActive(bool value) override { isActive_ = value; }
 
-private:
+  private:
     bool isActive_ = false;
 };
 

@@ -15,10 +15,17 @@ void InputRouting::OnFrameBegin(engine::World& world) {
     if (input == nullptr || (captured_ && captured_())) return;
     for (const engine::InputEvent& e : input->Events()) {
         switch (e.type) {
-            case engine::InputEventType::PointerDown: ui->Input().PointerDown(e.pointerId, e.position); break;
-            case engine::InputEventType::PointerMove: ui->Input().PointerMove(e.pointerId, e.position); break;
-            case engine::InputEventType::PointerUp: ui->Input().PointerUp(e.pointerId, e.position); break;
-            default: break;
+            case engine::InputEventType::PointerDown:
+                ui->Input().PointerDown(e.pointerId, e.position);
+                break;
+            case engine::InputEventType::PointerMove:
+                ui->Input().PointerMove(e.pointerId, e.position);
+                break;
+            case engine::InputEventType::PointerUp:
+                ui->Input().PointerUp(e.pointerId, e.position);
+                break;
+            default:
+                break;
         }
     }
 }

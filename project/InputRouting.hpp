@@ -9,12 +9,14 @@
 namespace Corvane::Project {
 
 class InputRouting : public engine::WorldSystem {
-public:
+  public:
     /// When set and true, pointer input is the debug GUI's this frame (it draws under the pointer).
-    void SetPointerCapture(std::function<bool()> capturedByDebugGui) { captured_ = std::move(capturedByDebugGui); }
+    void SetPointerCapture(std::function<bool()> capturedByDebugGui) {
+        captured_ = std::move(capturedByDebugGui);
+    }
     void OnFrameBegin(engine::World& world) override;
 
-private:
+  private:
     std::function<bool()> captured_;
 };
 

@@ -6,8 +6,8 @@
 #include "game/PlayerCharacter.hpp"
 #include "game/ui/UIResultScreens.hpp"
 #include "project/UILoadingScreen.hpp"
-#include "project/game/GameController.hpp"
 #include "project/game/DevLevelsController.hpp"
+#include "project/game/GameController.hpp"
 #include "project/game/LevelsController.hpp"
 #include "project/game/ui/UILevelInfoScreen.hpp"
 

@@ -40,7 +40,6 @@ class UILoadingScreen : public engine::Component {
   private:
     void OnLoadingProgress(float progress) { SetProgress(progress); }
     void SetProgress(float value);
-
 };
 
 }  // namespace Corvane::Project

@@ -8,18 +8,20 @@
 namespace Corvane::Pilfero::Game::UI {
 
 class UIGameStarItem : public engine::Component {
-public:
+  public:
     static constexpr float kPopTime = 0.5f;
     static constexpr float kPopOvershoot = 10.0f;
 
     /// The filled star; shown when earned.
     engine::Handle<engine::GameObject> _activeObject;
-    static constexpr auto Fields() { return std::make_tuple(engine::Field("_activeObject", &UIGameStarItem::_activeObject)); }
+    static constexpr auto Fields() {
+        return std::make_tuple(engine::Field("_activeObject", &UIGameStarItem::_activeObject));
+    }
 
     void SetActive(bool value, bool animated);
     bool IsActive() const { return isActive_; }
 
-private:
+  private:
     bool isActive_ = false;
     engine::tween::TweenHandle pop_;
 };

@@ -15,7 +15,8 @@ using engine::tween::TweenSystem;
 
 namespace {
 void PlayLightImpact() {
-    if (auto* vibration = Tools::VibrationController::Instance()) vibration->Play(Tools::EVibrationType::LightImpact);
+    if (auto* vibration = Tools::VibrationController::Instance())
+        vibration->Play(Tools::EVibrationType::LightImpact);
 }
 }  // namespace
 
@@ -37,13 +38,14 @@ float UIResultScreenBase::Alpha() const {
 
 void UIResultScreenBase::Fade(float alpha, float delay, Callback done) {
     auto& tweens = TweenSystem::Of(GetWorld());
-    _showHideSequence = tweens.Sequence()
-                            .AppendInterval(delay)
-                            .Append(tweens.To([this] { return Alpha(); }, [this](float a) { SetAlpha(a); }, alpha, kFadeTime))
-                            .SetLink(*this)
-                            .OnComplete([done = std::move(done)] {
-                                if (done) done();
-                            });
+    _showHideSequence =
+        tweens.Sequence()
+            .AppendInterval(delay)
+            .Append(tweens.To([this] { return Alpha(); }, [this](float a) { SetAlpha(a); }, alpha, kFadeTime))
+            .SetLink(*this)
+            .OnComplete([done = std::move(done)] {
+                if (done) done();
+            });
 }
 
 void UIResultScreenBase::SetButton(engine::Handle<engine::ui::Button>& button, bool interactable) {
@@ -63,7 +65,8 @@ void UIGameStarItem::SetActive(bool value, bool animated) {
         return;
     }
     star->GetTransform().SetLocalScale(glm::vec3(0.0f));
-    pop_ = engine::tween::TweenLocalScale(TweenSystem::Of(GetWorld()), star->GetTransform(), glm::vec3(1.0f), kPopTime)
+    pop_ = engine::tween::TweenLocalScale(TweenSystem::Of(GetWorld()), star->GetTransform(), glm::vec3(1.0f),
+                                          kPopTime)
                .SetEase(engine::tween::Ease::OutBack, kPopOvershoot);
 }
 
@@ -76,7 +79,9 @@ void UILevelCompleteScreen::Initialize(Project::Game::LevelsController& levelsCo
     levelsController.onLevelItemSet.Add<&UILevelCompleteScreen::OnLevelItemSet>(this);
 }
 
-void UILevelCompleteScreen::OnLevelItemSet(int, Project::Game::LevelItem* levelItem) { _currentLevelItem = levelItem; }
+void UILevelCompleteScreen::OnLevelItemSet(int, Project::Game::LevelItem* levelItem) {
+    _currentLevelItem = levelItem;
+}
 
 void UILevelCompleteScreen::OnStart() {
     Hide();
@@ -100,8 +105,9 @@ void UILevelCompleteScreen::SetMoneyText(engine::Handle<engine::ui::Text>& text,
     if (auto* t = text.Get()) t->SetText(std::to_string(value));
 }
 
-engine::tween::TweenHandle UILevelCompleteScreen::CountText(engine::Handle<engine::ui::Text>& text, std::int32_t& shown,
-                                                            std::int32_t to, float duration) {
+engine::tween::TweenHandle UILevelCompleteScreen::CountText(engine::Handle<engine::ui::Text>& text,
+                                                            std::int32_t& shown, std::int32_t to,
+                                                            float duration) {
     auto* target = &text;
     auto* value = &shown;
     return TweenSystem::Of(GetWorld())
@@ -212,16 +218,21 @@ void UILevelCompleteScreen::ApplyLevelData(Callback callback) {
     // Half a second into the flight the total counts up; the flow goes on once the coins landed.
     auto& tweens = TweenSystem::Of(GetWorld());
     const std::int32_t total = _playerMoneyController->GlobalMoney();
-    tweens.DelayedCall(kFadeTime, [this, total] {
-        globalCount_.Kill();
-        globalCount_ = CountText(_globalMoneyText, shownGlobalMoney_, total, kFadeTime);
-    }).SetLink(*this);
+    tweens
+        .DelayedCall(kFadeTime,
+                     [this, total] {
+                         globalCount_.Kill();
+                         globalCount_ = CountText(_globalMoneyText, shownGlobalMoney_, total, kFadeTime);
+                     })
+        .SetLink(*this);
     FlyCoins(delta / kMoneyPerCoin, std::move(callback));
 }
 
 void UILevelCompleteScreen::FlyCoins(int count, Callback finish) {
     auto& tweens = TweenSystem::Of(GetWorld());
-    engine::ui::RectTransform* from = _levelMoneyText ? _levelMoneyText->GetGameObject().GetComponent<engine::ui::RectTransform>() : nullptr;
+    engine::ui::RectTransform* from =
+        _levelMoneyText ? _levelMoneyText->GetGameObject().GetComponent<engine::ui::RectTransform>()
+                        : nullptr;
     engine::ui::RectTransform* to = _globalMoneyTargetPoint.Get();
     count = std::clamp(count, 0, kMaxCoins);
     if (!_coinTemplate || from == nullptr || to == nullptr || count == 0) {
@@ -230,8 +241,8 @@ void UILevelCompleteScreen::FlyCoins(int count, Callback finish) {
         return;
     }
     if (!coins_)
-        coins_ = std::make_unique<Tools::SimplePoolManager<engine::ui::RectTransform>>(_coinTemplate.Get(),
-                                                                                       _coinTemplate->GetTransform().Parent());
+        coins_ = std::make_unique<Tools::SimplePoolManager<engine::ui::RectTransform>>(
+            _coinTemplate.Get(), _coinTemplate->GetTransform().Parent());
     const glm::vec2 start = from->ScreenRect().Center();
     const glm::vec2 end = to->ScreenRect().Center();
     auto sequence = tweens.Sequence();
@@ -239,12 +250,13 @@ void UILevelCompleteScreen::FlyCoins(int count, Callback finish) {
         engine::Handle<engine::ui::RectTransform> coin(coins_->GetItem(false));
         auto progress = std::make_shared<float>(0.0f);
         sequence.Insert(static_cast<float>(i) * kCoinStagger,
-                        tweens.To([progress] { return *progress; },
-                                  [coin, progress, start, end](float t) {
-                                      *progress = t;
-                                      if (auto* c = coin.Get()) c->SetScreenPosition(start + (end - start) * t);
-                                  },
-                                  1.0f, kFadeTime)
+                        tweens
+                            .To([progress] { return *progress; },
+                                [coin, progress, start, end](float t) {
+                                    *progress = t;
+                                    if (auto* c = coin.Get()) c->SetScreenPosition(start + (end - start) * t);
+                                },
+                                1.0f, kFadeTime)
                             .SetEase(engine::tween::Ease::InQuad)
                             .OnStart([coin, start] {
                                 if (auto* c = coin.Get()) {

@@ -33,7 +33,7 @@ namespace Corvane::Pilfero::Game::UI {
 
 /// What the result screens share: a root object, a canvas group faded in and out, one sequence.
 class UIResultScreenBase : public engine::Component {
-public:
+  public:
     using Callback = std::function<void()>;
     static constexpr float kFadeTime = 0.5f;
 
@@ -48,7 +48,7 @@ public:
     }
     bool IsVisible() const;
 
-protected:
+  protected:
     engine::GameObject& Root() { return _gameObject ? *_gameObject : GetGameObject(); }
     void SetAlpha(float alpha);
     float Alpha() const;
@@ -60,7 +60,7 @@ protected:
 };
 
 class UILevelCompleteScreen : public UIResultScreenBase {
-public:
+  public:
     using Injects = engine::di::Inject<Project::Game::LevelsController, PlayerMoneyController>;
 
     engine::Event<> onRestartButtonClick;
@@ -80,13 +80,14 @@ public:
     static constexpr auto Fields() {
         using engine::Field;
         using S = UILevelCompleteScreen;
-        return std::tuple_cat(UIResultScreenBase::Fields(),
-                              std::make_tuple(Field("_restartButton", &S::_restartButton),
-                                              Field("_continueButton", &S::_continueButton),
-                                              Field("_levelMoneyText", &S::_levelMoneyText),
-                                              Field("_globalMoneyText", &S::_globalMoneyText),
-                                              Field("_globalMoneyTargetPoint", &S::_globalMoneyTargetPoint),
-                                              Field("_stars", &S::_stars), Field("_coinTemplate", &S::_coinTemplate)));
+        return std::tuple_cat(
+            UIResultScreenBase::Fields(),
+            std::make_tuple(Field("_restartButton", &S::_restartButton),
+                            Field("_continueButton", &S::_continueButton),
+                            Field("_levelMoneyText", &S::_levelMoneyText),
+                            Field("_globalMoneyText", &S::_globalMoneyText),
+                            Field("_globalMoneyTargetPoint", &S::_globalMoneyTargetPoint),
+                            Field("_stars", &S::_stars), Field("_coinTemplate", &S::_coinTemplate)));
     }
 
     void Initialize(Project::Game::LevelsController& levelsController);
@@ -103,11 +104,13 @@ public:
     void OnContinueButtonClick();
     void OnRestartButtonClick();
 
-protected:
+  protected:
     void OnStart() override;
 
-private:
-    void OnLevelConfigSet(int, Project::Configs::LevelConfig* levelConfig) { _currentLevelConfig = levelConfig; }
+  private:
+    void OnLevelConfigSet(int, Project::Configs::LevelConfig* levelConfig) {
+        _currentLevelConfig = levelConfig;
+    }
     void OnLevelItemSet(int, Project::Game::LevelItem* levelItem);
     void ResetGlobalInfo();
     void SetLevelInfo(bool animated) { SetLevelMoney(LevelMoney(), animated); }
@@ -117,8 +120,8 @@ private:
     void SetMoneyText(engine::Handle<engine::ui::Text>& text, std::int32_t value);
     /// Flies coins from the level money to the total; `finish` runs once the last one has landed.
     void FlyCoins(int count, Callback finish);
-    engine::tween::TweenHandle CountText(engine::Handle<engine::ui::Text>& text, std::int32_t& shown, std::int32_t to,
-                                         float duration);
+    engine::tween::TweenHandle CountText(engine::Handle<engine::ui::Text>& text, std::int32_t& shown,
+                                         std::int32_t to, float duration);
 
     PlayerMoneyController* _playerMoneyController = nullptr;
     Project::Configs::LevelConfig* _currentLevelConfig = nullptr;
@@ -132,7 +135,7 @@ private:
 };
 
 class UILevelFailedScreen : public UIResultScreenBase {
-public:
+  public:
     engine::Event<> onRestartButtonClick;
 
     engine::Handle<engine::ui::Button> _restartButton;
@@ -154,7 +157,7 @@ public:
     void DoHide(Callback callback);
     void OnRestartButtonClick();
 
-protected:
+  protected:
     void OnStart() override;
 };
 

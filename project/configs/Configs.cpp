@@ -137,7 +137,8 @@ void LevelsConfigs::SetLevelAsComplete(const LevelConfig& config) {
     // The counter is the index of the level to play next: replaying an earlier level must not
     // move it past the level after the one played.
     const std::int32_t stored = PrefsController::GetInt(EPrefsKey::player_level_current, 0);
-    PrefsController::SetInt(EPrefsKey::player_level_current, std::max(stored, config.GetLevelIndex() + 1), true);
+    PrefsController::SetInt(EPrefsKey::player_level_current, std::max(stored, config.GetLevelIndex() + 1),
+                            true);
     if (config.IsTutorLevel()) SetLevelTutorialAsComplete(config);
 }
 

@@ -17,7 +17,8 @@ void DevLevelsController::SetLevelConfig(const std::function<void(int, Configs::
     if (callback) callback(index, _devLevelConfig.Get());
 }
 
-bool DevLevelsController::LoadLevelItemTemplate(Configs::LevelConfig*, std::function<void(LevelFactory)> callback) {
+bool DevLevelsController::LoadLevelItemTemplate(Configs::LevelConfig*,
+                                                std::function<void(LevelFactory)> callback) {
     engine::Handle<LevelItem> source = _devLevelItem;
     auto* assets = GetWorld().GetSystem<engine::AssetDatabase>();
     if (!source || assets == nullptr) {

@@ -7,20 +7,22 @@
 namespace Corvane::Project::Game::Dev {
 
 class DevLevelsController : public LevelsController {
-public:
+  public:
     engine::Handle<LevelItem> _devLevelItem;
     engine::AssetRef<Configs::LevelConfig> _devLevelConfig;
     static constexpr auto Fields() {
-        return std::tuple_cat(LevelsController::Fields(),
-                              std::make_tuple(engine::Field("_devLevelItem", &DevLevelsController::_devLevelItem),
-                                              engine::Field("_devLevelConfig", &DevLevelsController::_devLevelConfig)));
+        return std::tuple_cat(
+            LevelsController::Fields(),
+            std::make_tuple(engine::Field("_devLevelItem", &DevLevelsController::_devLevelItem),
+                            engine::Field("_devLevelConfig", &DevLevelsController::_devLevelConfig)));
     }
 
     using LevelsController::SetLevelConfig;
     void SetLevelConfig(const std::function<void(int, Configs::LevelConfig*)>& callback) override;
-    bool LoadLevelItemTemplate(Configs::LevelConfig* levelConfig, std::function<void(LevelFactory)> callback) override;
+    bool LoadLevelItemTemplate(Configs::LevelConfig* levelConfig,
+                               std::function<void(LevelFactory)> callback) override;
 
-protected:
+  protected:
     void OnCreate() override;
 };
 

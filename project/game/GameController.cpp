@@ -50,7 +50,8 @@ void GameController::Dispose() {
 }
 
 int GameController::LevelTimeSeconds() const {
-    const auto elapsed = std::chrono::duration<double>(std::chrono::steady_clock::now() - _levelStartTime).count();
+    const auto elapsed =
+        std::chrono::duration<double>(std::chrono::steady_clock::now() - _levelStartTime).count();
     return static_cast<int>(std::ceil(elapsed));
 }
 
@@ -64,10 +65,12 @@ bool GameController::LoadLevelItem() {
     isLoading_ = true;
     const float delay = _gameConfigs->LevelsChangeDelay();
     auto afterShow = [this, delay] {
-        if (_routinesController != nullptr) _routinesController->StartSceneRoutine(LoadLevelItemRoutine(delay));
+        if (_routinesController != nullptr)
+            _routinesController->StartSceneRoutine(LoadLevelItemRoutine(delay));
     };
     if (auto* info = _levelInfoScreen.Get())
-        info->DoShow(_levelsController->GetCurrentLevelIndex(), _levelsController->GetCurrentLevelConfig(), afterShow);
+        info->DoShow(_levelsController->GetCurrentLevelIndex(), _levelsController->GetCurrentLevelConfig(),
+                     afterShow);
     else
         afterShow();
     return true;
@@ -95,7 +98,8 @@ bool GameController::CheckNextLevelStageItem(bool loadLevelStage) {
     if (level->GetNextLevelStageItem() == nullptr || !loadLevelStage) return false;
     isLoading_ = true;
     if (_routinesController != nullptr)
-        _routinesController->StartSceneRoutine(LoadStageItemRoutine(level, _gameConfigs->StagesChangeDelay()));
+        _routinesController->StartSceneRoutine(
+            LoadStageItemRoutine(level, _gameConfigs->StagesChangeDelay()));
     return true;
 }
 
@@ -133,7 +137,8 @@ bool GameController::RestartLevel(bool) {
         });
     };
     if (auto* info = _levelInfoScreen.Get())
-        info->DoShow(_levelsController->GetCurrentLevelIndex(), _levelsController->GetCurrentLevelConfig(), restart);
+        info->DoShow(_levelsController->GetCurrentLevelIndex(), _levelsController->GetCurrentLevelConfig(),
+                     restart);
     else
         restart();
     return true;
@@ -167,18 +172,21 @@ void GameController::OnLevelItemComplete(LevelItem* levelItem) {
     const std::int32_t stolenCoins = levelItem->GetLevelMoney();
     if (_levelsConfigs != nullptr && levelItem->GetLevelConfig() != nullptr)
         _levelsConfigs->SetLevelAsComplete(*levelItem->GetLevelConfig());
-    engine::log::Info("GameController", "OnLevelItemComplete", "level_complete levelId = {}, levelTime = {}, coins = {}",
-                      levelId, LevelTimeSeconds(), stolenCoins);
-    if (auto* vibration = Tools::VibrationController::Instance()) vibration->Play(Tools::EVibrationType::Warning);
+    engine::log::Info("GameController", "OnLevelItemComplete",
+                      "level_complete levelId = {}, levelTime = {}, coins = {}", levelId, LevelTimeSeconds(),
+                      stolenCoins);
+    if (auto* vibration = Tools::VibrationController::Instance())
+        vibration->Play(Tools::EVibrationType::Warning);
     if (auto* screen = _levelCompleteScreen.Get()) screen->DoShow(nullptr);
 }
 
 void GameController::OnLevelItemFailed(LevelItem* levelItem, EGameFailedReason reason) {
     const int levelId = _levelsController->GetCurrentLevelIndex();
     engine::log::Info("GameController", "OnLevelItemFailed",
-                      "level_failed levelId = {}, levelTime = {}, coins = {}, reason = {}", levelId, LevelTimeSeconds(),
-                      levelItem->GetLevelMoney(), engine::EnumName(reason));
-    if (auto* vibration = Tools::VibrationController::Instance()) vibration->Play(Tools::EVibrationType::Failure);
+                      "level_failed levelId = {}, levelTime = {}, coins = {}, reason = {}", levelId,
+                      LevelTimeSeconds(), levelItem->GetLevelMoney(), engine::EnumName(reason));
+    if (auto* vibration = Tools::VibrationController::Instance())
+        vibration->Play(Tools::EVibrationType::Failure);
     if (auto* screen = _levelFailedScreen.Get()) screen->DoShow(reason, nullptr);
 }
 

@@ -19,10 +19,13 @@
 
 namespace Corvane::Project::Game {
 
-class GameController : public engine::Component, public engine::di::IInitializable, public engine::di::IDisposable {
-public:
-    using Injects = engine::di::Inject<Configs::GameConfigs, Configs::LevelsConfigs, Tools::AppLifecycleController,
-                                       LevelsController, Tools::RoutinesController, Pilfero::Game::UI::UILevelCompleteScreen,
+class GameController : public engine::Component,
+                       public engine::di::IInitializable,
+                       public engine::di::IDisposable {
+  public:
+    using Injects = engine::di::Inject<Configs::GameConfigs, Configs::LevelsConfigs,
+                                       Tools::AppLifecycleController, LevelsController,
+                                       Tools::RoutinesController, Pilfero::Game::UI::UILevelCompleteScreen,
                                        Pilfero::Game::UI::UILevelFailedScreen, UI::UILevelInfoScreen>;
 
     void Initialize(Configs::GameConfigs& gameConfigs) { _gameConfigs = &gameConfigs; }
@@ -48,7 +51,7 @@ public:
     /// Seconds since the current level item was set up, on a monotonic clock, rounded up.
     int LevelTimeSeconds() const;
 
-private:
+  private:
     bool LoadLevelItem();
     bool CheckNextLevelStageItem(bool loadLevelStage);
     bool CheckNextLevelItem(bool loadLevelItem);

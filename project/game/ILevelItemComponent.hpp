@@ -4,7 +4,7 @@
 namespace Corvane::Project::Game {
 
 class ILevelItemComponent {
-public:
+  public:
     virtual ~ILevelItemComponent() = default;
     /// One-time set-up after building: drop earlier subscribers of its own events, subscribe to its
     /// parts and reset its run state.

@@ -129,10 +129,12 @@ std::string LevelItem::CheckStagesWorth(const Configs::LevelConfig& config) cons
     for (std::size_t i = 0; i < _stages.size(); ++i) {
         const LevelStageItem* stage = _stages[i].Get();
         if (stage == nullptr) return "stage " + std::to_string(i) + " is not set";
-        const float percent = total > 0 ? static_cast<float>(stage->GetWorthValues()) * 100.0f / static_cast<float>(total) : 0.0f;
+        const float percent =
+            total > 0 ? static_cast<float>(stage->GetWorthValues()) * 100.0f / static_cast<float>(total)
+                      : 0.0f;
         if (percent < static_cast<float>(first))
-            return "stage " + std::to_string(i) + " is worth " + std::to_string(stage->GetWorthValues()) + " of " +
-                   std::to_string(total) + ", below the first star (" + std::to_string(first) +
+            return "stage " + std::to_string(i) + " is worth " + std::to_string(stage->GetWorthValues()) +
+                   " of " + std::to_string(total) + ", below the first star (" + std::to_string(first) +
                    " %), so it could never be completed";
     }
     return {};
@@ -143,9 +145,13 @@ void LevelItem::SetLevelStageItem(LevelStageItem* stage) {
     onLevelStageSet.Raise(stage);
 }
 
-void LevelItem::OnLevelStageComplete(LevelStageItem*) { CheckComplete(); }
+void LevelItem::OnLevelStageComplete(LevelStageItem*) {
+    CheckComplete();
+}
 
-void LevelItem::OnLevelStageFailed(LevelStageItem*, EGameFailedReason reason) { OnFailed(reason); }
+void LevelItem::OnLevelStageFailed(LevelStageItem*, EGameFailedReason reason) {
+    OnFailed(reason);
+}
 
 void LevelItem::OnComplete() {
     if (isComplete_) return;

@@ -13,7 +13,7 @@
 namespace Corvane::Project::Game {
 
 class LevelItem : public engine::Component, public ILevelItemComponent {
-public:
+  public:
     engine::Event<LevelStageItem*> onLevelStageSet;
     engine::Event<LevelItem*> onInitialize;
     engine::Event<LevelItem*, bool> onActive;
@@ -29,7 +29,8 @@ public:
 
     static constexpr auto Fields() {
         using engine::Field;
-        return std::make_tuple(Field("_gameObject", &LevelItem::_gameObject), Field("_transform", &LevelItem::_transform),
+        return std::make_tuple(Field("_gameObject", &LevelItem::_gameObject),
+                               Field("_transform", &LevelItem::_transform),
                                Field("_stages", &LevelItem::_stages));
     }
 
@@ -62,7 +63,7 @@ public:
     /// `config`'s thresholds; otherwise why not, naming the stage.
     std::string CheckStagesWorth(const Configs::LevelConfig& config) const;
 
-private:
+  private:
     void SetLevelStageItem(LevelStageItem* stage);
     void OnLevelStageComplete(LevelStageItem* stage);
     void OnLevelStageFailed(LevelStageItem* stage, EGameFailedReason reason);

@@ -109,25 +109,32 @@ void LevelStageItem::CheckStartTutorial() {
     auto* tutorial = _levelTutorialController.Get();
     if (tutorial == nullptr) return;
     const bool run = _levelConfig != nullptr && _levelsConfigs != nullptr && _levelConfig->IsTutorLevel() &&
-                     !_levelsConfigs->IsLevelComplete(*_levelConfig) && !_levelsConfigs->IsLevelTutorComplete(*_levelConfig);
+                     !_levelsConfigs->IsLevelComplete(*_levelConfig) &&
+                     !_levelsConfigs->IsLevelTutorComplete(*_levelConfig);
     tutorial->SetActive(run);
     if (run) _levelTimerController.SetActive(false);
 }
 
-void LevelStageItem::OnPlayerDetectInvoke(EnemyCharacterController* enemy, PlayerCharacterController* player, bool state) {
+void LevelStageItem::OnPlayerDetectInvoke(EnemyCharacterController* enemy, PlayerCharacterController* player,
+                                          bool state) {
     if (state)
         StartAlarmRoutine(enemy, player);
     else
         StopAlarmRoutine();
 }
 
-void LevelStageItem::OnPlayerEnterInvoke(PlayerCharacterController*) { _levelTimerController.SetPause(false); }
+void LevelStageItem::OnPlayerEnterInvoke(PlayerCharacterController*) {
+    _levelTimerController.SetPause(false);
+}
 
-void LevelStageItem::OnPlayerExitInvoke(PlayerCharacterController*) { OnExit(); }
+void LevelStageItem::OnPlayerExitInvoke(PlayerCharacterController*) {
+    OnExit();
+}
 
 void LevelStageItem::OnInteractiveItemInvoke(BaseInteractiveItem* item, bool full) {
     if (full) return;  // the second report, when the take animation ends
-    if (auto* vibration = Tools::VibrationController::Instance()) vibration->Play(Tools::EVibrationType::SoftImpact);
+    if (auto* vibration = Tools::VibrationController::Instance())
+        vibration->Play(Tools::EVibrationType::SoftImpact);
     auto* money = dynamic_cast<WorthMoneyInteractiveItem*>(item);
     if (money != nullptr && money->GetItemId() == EInteractiveItemId::WORTH_MONEY)
         _levelMoneyController.AddLevelMoney(money->GetValue());
@@ -166,7 +173,8 @@ void LevelStageItem::OnAlarmStage(bool value) {
     isAlarm_ = value;
     if (value) {
         _levelTimerController.SetActive(true);
-        if (auto* vibration = Tools::VibrationController::Instance()) vibration->Play(Tools::EVibrationType::Failure);
+        if (auto* vibration = Tools::VibrationController::Instance())
+            vibration->Play(Tools::EVibrationType::Failure);
     }
     _levelTimerController.SetAlarm(value);
     onAlarm.Raise(this, value);
@@ -184,7 +192,8 @@ void LevelStageItem::OnNeedToExit(bool value) {
 void LevelStageItem::OnExit() {
     engine::log::Info("LevelStageItem", "OnExit", "");
     // The stage's own money is measured against the whole level's worth.
-    const int stars = _levelConfig != nullptr ? _levelConfig->GetStarsByMoney(_levelMoneyController.LevelMoney()) : 0;
+    const int stars =
+        _levelConfig != nullptr ? _levelConfig->GetStarsByMoney(_levelMoneyController.LevelMoney()) : 0;
     if (stars <= 0)
         OnFailed(EGameFailedReason::NOT_ENOUGH_MONEY);
     else

@@ -25,7 +25,7 @@ namespace Corvane::Project::Game {
 using Pilfero::Game::EGameFailedReason;
 
 class LevelStageItem : public engine::Component, public ILevelItemComponent {
-public:
+  public:
     engine::Event<LevelStageItem*> onInitialize;
     engine::Event<LevelStageItem*, bool> onActive;
     engine::Event<LevelStageItem*> onStart;
@@ -49,7 +49,8 @@ public:
         using engine::Field;
         using S = LevelStageItem;
         return std::make_tuple(Field("_index", &S::_index), Field("_gameObject", &S::_gameObject),
-                               Field("_transform", &S::_transform), Field("_enemiesController", &S::_enemiesController),
+                               Field("_transform", &S::_transform),
+                               Field("_enemiesController", &S::_enemiesController),
                                Field("_interactiveItemsController", &S::_interactiveItemsController),
                                Field("_trapItemsController", &S::_trapItemsController),
                                Field("_enterExitController", &S::_enterExitController),
@@ -73,15 +74,19 @@ public:
     bool IsNeedToExit() const { return isNeedToExit_; }
     std::int32_t GetIndex() const { return _index; }
     std::int32_t GetWorthValues() const;
-    Pilfero::Game::LevelEnterExitController* GetEnterExitController() const { return _enterExitController.Get(); }
+    Pilfero::Game::LevelEnterExitController* GetEnterExitController() const {
+        return _enterExitController.Get();
+    }
     Pilfero::Game::LevelTimerController& GetTimerController() { return _levelTimerController; }
     Pilfero::Game::LevelMoneyController& GetMoneyController() { return _levelMoneyController; }
     const Pilfero::Game::LevelMoneyController& GetMoneyController() const { return _levelMoneyController; }
-    Pilfero::Game::LevelTrapItemsController* GetTrapItemsController() const { return _trapItemsController.Get(); }
+    Pilfero::Game::LevelTrapItemsController* GetTrapItemsController() const {
+        return _trapItemsController.Get();
+    }
     LevelTutorialController* GetTutorialController() const { return _levelTutorialController.Get(); }
     Pilfero::Game::LevelEnemiesController* GetEnemiesController() const { return _enemiesController.Get(); }
 
-private:
+  private:
     void OnPlayerDetectInvoke(Pilfero::Game::EnemyCharacterController* enemy,
                               Pilfero::Game::PlayerCharacterController* player, bool state);
     void OnPlayerEnterInvoke(Pilfero::Game::PlayerCharacterController* player);
@@ -92,11 +97,13 @@ private:
     void OnLevelTimeLittleStartInvoke(float, int) { OnAlarmStage(true); }
 
     void CheckStartTutorial();
-    void StartAlarmRoutine(Pilfero::Game::EnemyCharacterController* enemy, Pilfero::Game::PlayerCharacterController* player);
+    void StartAlarmRoutine(Pilfero::Game::EnemyCharacterController* enemy,
+                           Pilfero::Game::PlayerCharacterController* player);
     void StopAlarmRoutine();
     engine::Routine AlarmDelayRoutine(engine::Handle<Pilfero::Game::EnemyCharacterController> enemy,
                                       Pilfero::Game::PlayerCharacterController* player, float delay);
-    void OnAlarmStage(Pilfero::Game::EnemyCharacterController* enemy, Pilfero::Game::PlayerCharacterController* player);
+    void OnAlarmStage(Pilfero::Game::EnemyCharacterController* enemy,
+                      Pilfero::Game::PlayerCharacterController* player);
     void OnAlarmStage(bool value);
     void OnNeedToExit(bool value);
     void OnExit();

@@ -7,13 +7,13 @@
 namespace Corvane::Project::Game {
 
 class LevelTutorialController : public engine::Component, public ILevelItemComponent {
-public:
+  public:
     void Initialize() override { isActive_ = false; }
     void Restart(bool) override { isActive_ = false; }
     void SetActive(bool value) override { isActive_ = value; }
     bool IsActive() const { return isActive_; }
 
-private:
+  private:
     bool isActive_ = false;
 };
 

@@ -18,8 +18,10 @@ void LevelsController::OnDestroy() {
 
 void LevelsController::SetLevelConfig(const std::function<void(int, Configs::LevelConfig*)>& callback) {
     const int index = _currentLevelIndex;
-    Configs::LevelConfig* config = _levelsConfigs != nullptr ? _levelsConfigs->GetLevelConfig(index, true) : nullptr;
-    SetLevelColorsConfig(index, _levelsConfigs != nullptr ? _levelsConfigs->GetLevelColorConfig(index) : nullptr);
+    Configs::LevelConfig* config =
+        _levelsConfigs != nullptr ? _levelsConfigs->GetLevelConfig(index, true) : nullptr;
+    SetLevelColorsConfig(index,
+                         _levelsConfigs != nullptr ? _levelsConfigs->GetLevelColorConfig(index) : nullptr);
     SetLevelConfig(index, config);
     if (callback) callback(index, config);
 }
@@ -82,17 +84,20 @@ void LevelsController::LoadCurrentLevelItem(std::function<void(bool)> callback) 
     });
 }
 
-void LevelsController::OnTemplateLoaded(int levelId, Configs::LevelConfig* config, const LevelFactory& factory,
+void LevelsController::OnTemplateLoaded(int levelId, Configs::LevelConfig* config,
+                                        const LevelFactory& factory,
                                         const std::function<void(bool)>& callback) {
     if (factory) {
         engine::GameObject* clone = factory(_rootTransform.Get());
         LevelItem* item = clone != nullptr ? clone->GetComponent<LevelItem>() : nullptr;
         std::string problem = clone == nullptr ? "it could not be built"
-                              : item == nullptr ? "its root has no LevelItem"
-                                                : (config != nullptr ? item->CheckStagesWorth(*config) : std::string());
+                              : item == nullptr
+                                  ? "its root has no LevelItem"
+                                  : (config != nullptr ? item->CheckStagesWorth(*config) : std::string());
         if (!problem.empty()) {
-            engine::log::Error("LevelsController", "LoadCurrentLevelItem", "level {} ({}): {}; it is skipped", levelId,
-                               config != nullptr ? config->GetResourcesPath() : std::string("?"), problem);
+            engine::log::Error("LevelsController", "LoadCurrentLevelItem", "level {} ({}): {}; it is skipped",
+                               levelId, config != nullptr ? config->GetResourcesPath() : std::string("?"),
+                               problem);
             if (clone != nullptr) GetWorld().DestroyImmediate(*clone);
         } else {
             clone->GetTransform().SetLocalRotation(glm::quat(1, 0, 0, 0));
@@ -119,7 +124,8 @@ bool LevelsController::RestartLevelItem(bool, const std::function<void()>& callb
     return true;
 }
 
-bool LevelsController::LoadLevelItemTemplate(Configs::LevelConfig* levelConfig, std::function<void(LevelFactory)> callback) {
+bool LevelsController::LoadLevelItemTemplate(Configs::LevelConfig* levelConfig,
+                                             std::function<void(LevelFactory)> callback) {
     if (levelConfig == nullptr) return false;
     auto* resources = Tools::ResourcesController::Instance();
     if (resources == nullptr) return false;

@@ -16,13 +16,15 @@
 namespace Corvane::Project::Game {
 
 class LevelsController : public engine::Component {
-public:
+  public:
     using Injects = engine::di::Inject<Configs::GameConfigs, Configs::LevelsConfigs, engine::di::InjectSelf>;
     /// Builds a level item under a parent, or returns nullptr.
     using LevelFactory = std::function<engine::GameObject*(engine::Transform* parent)>;
 
     engine::Handle<engine::Transform> _rootTransform;
-    static constexpr auto Fields() { return std::make_tuple(engine::Field("_rootTransform", &LevelsController::_rootTransform)); }
+    static constexpr auto Fields() {
+        return std::make_tuple(engine::Field("_rootTransform", &LevelsController::_rootTransform));
+    }
 
     engine::Event<int, LevelItem*> onLevelItemSet;
     engine::Event<int, Configs::LevelConfig*> onLevelConfigSet;
@@ -45,11 +47,12 @@ public:
     virtual bool ShowCurrentLevelItem(const std::function<void()>& callback);
     virtual bool ShowLevelItem(LevelItem* levelItem, const std::function<void()>& callback);
     virtual void LoadCurrentLevelItem(std::function<void(bool)> callback);
-    virtual bool LoadLevelItemTemplate(Configs::LevelConfig* levelConfig, std::function<void(LevelFactory)> callback);
+    virtual bool LoadLevelItemTemplate(Configs::LevelConfig* levelConfig,
+                                       std::function<void(LevelFactory)> callback);
     virtual void UnloadLevelItem(LevelItem* levelItem);
     bool RestartLevelItem(bool animated, const std::function<void()>& callback);
 
-protected:
+  protected:
     friend struct engine::di::Access;
     /// Runs during injection: the level to play next is the stored counter.
     virtual void Initialize();
@@ -62,7 +65,7 @@ protected:
     Configs::LevelColorsConfig* _currentLevelColorsConfig = nullptr;
     engine::Handle<LevelItem> _currentLevelItem;
 
-private:
+  private:
     void SetLevelColorsConfig(int index, Configs::LevelColorsConfig* levelColorsConfig);
     void OnTemplateLoaded(int levelId, Configs::LevelConfig* config, const LevelFactory& factory,
                           const std::function<void(bool)>& callback);

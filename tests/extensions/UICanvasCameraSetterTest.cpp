@@ -34,7 +34,8 @@ TEST(UICanvasCameraSetterTest, DrawsThroughTheRegisteredCameraOrAsAnOverlay) {
     EXPECT_EQ(bound.GetRenderMode(), engine::ui::RenderMode::ScreenSpaceCamera);
     EXPECT_NE(bound.WorldCamera(), nullptr);
     engine::ui::Canvas& overlay = MakeCanvasWithSetter(world, ECameraType::GAME);
-    EXPECT_EQ(overlay.GetRenderMode(), engine::ui::RenderMode::ScreenSpaceOverlay) << "no camera of that role";
+    EXPECT_EQ(overlay.GetRenderMode(), engine::ui::RenderMode::ScreenSpaceOverlay)
+        << "no camera of that role";
 }
 
 }  // namespace

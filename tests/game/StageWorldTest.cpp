@@ -19,7 +19,7 @@ namespace {
 constexpr float kFrame = 1.0f / 60.0f;
 
 class TimerTest : public ::testing::Test {
-protected:
+  protected:
     TimerTest() {
         Tools::RoutinesController::Instance();
         timer.SetConfigs(60, 10);
@@ -94,7 +94,8 @@ TEST(MoneyTest, StageMoneyNeverGoesBelowZeroOrWraps) {
     EXPECT_EQ(money.LevelMoney(), 0);
     money.AddLevelMoney(std::numeric_limits<std::int32_t>::max());
     money.AddLevelMoney(10);
-    EXPECT_EQ(money.LevelMoney(), std::numeric_limits<std::int32_t>::max()) << "saturates instead of wrapping";
+    EXPECT_EQ(money.LevelMoney(), std::numeric_limits<std::int32_t>::max())
+        << "saturates instead of wrapping";
     EXPECT_EQ(seen, (std::vector<int>{3, 0, std::numeric_limits<std::int32_t>::max(),
                                       std::numeric_limits<std::int32_t>::max()}));
 }
@@ -120,14 +121,16 @@ TEST(MoneyTest, PlayerMoneyStartsAtZeroAndAZeroAddStillSaves) {
 }
 
 class LevelItemTest : public ::testing::Test {
-protected:
+  protected:
     LevelItemTest() {
         Tools::RoutinesController::Instance();
         level = &world.CreateGameObject("Level").AddComponent<Project::Game::LevelItem>();
         for (int i = 0; i < 3; ++i) {
             auto& go = world.CreateGameObject("Stage" + std::to_string(i), &level->GetTransform());
-            auto& items = world.CreateGameObject("Items", &go.GetTransform()).AddComponent<LevelWorthItemsController>();
-            auto& valuable = world.CreateGameObject("V", &items.GetTransform()).AddComponent<WorthMoneyInteractiveItem>();
+            auto& items =
+                world.CreateGameObject("Items", &go.GetTransform()).AddComponent<LevelWorthItemsController>();
+            auto& valuable =
+                world.CreateGameObject("V", &items.GetTransform()).AddComponent<WorthMoneyInteractiveItem>();
             valuable._value = 10 * (i + 1);
             items._items.emplace_back(&valuable);
             auto& stage = go.AddComponent<Project::Game::LevelStageItem>();

@@ -11,7 +11,7 @@
 namespace Corvane::Project {
 
 class BurglarStandIn {
-public:
+  public:
     explicit BurglarStandIn(engine::World& world) : world_(world) {}
 
     Pilfero::Game::PlayerCharacterController* Player() const {
@@ -36,9 +36,11 @@ public:
             if (item) items->TakeItem(*item);
         }
     }
-    void Leave(Game::LevelStageItem& stage) { MoveTo(stage.GetEnterExitController()->GetExitPoint()->Position()); }
+    void Leave(Game::LevelStageItem& stage) {
+        MoveTo(stage.GetEnterExitController()->GetExitPoint()->Position());
+    }
 
-private:
+  private:
     engine::World& world_;
 };
 

@@ -88,11 +88,13 @@ TEST_F(ProgressTest, CompletingALevelNeverMovesTheCounterPastTheLevelAfterItAndS
     levels._configs[3]->_isTutorLevel = true;
     Tools::PrefsController::SetInt(Tools::EPrefsKey::player_level_current, 7, true);
     levels.SetLevelAsComplete(*levels._configs[3]);
-    EXPECT_EQ(Tools::PrefsController::GetInt(Tools::EPrefsKey::player_level_current, 0), 7) << "replaying level 3";
+    EXPECT_EQ(Tools::PrefsController::GetInt(Tools::EPrefsKey::player_level_current, 0), 7)
+        << "replaying level 3";
     levels.SetLevelAsComplete(*levels._configs[7]);
     EXPECT_EQ(Tools::PrefsController::GetInt(Tools::EPrefsKey::player_level_current, 0), 8);
     levels.SetLevelAsComplete(*levels._configs[7]);
-    EXPECT_EQ(Tools::PrefsController::GetInt(Tools::EPrefsKey::player_level_current, 0), 8) << "completing it again";
+    EXPECT_EQ(Tools::PrefsController::GetInt(Tools::EPrefsKey::player_level_current, 0), 8)
+        << "completing it again";
     EXPECT_TRUE(Tools::PrefsController::GetBool(Tools::EPrefsKey::game_level_complete, "3", false));
     EXPECT_TRUE(levels.IsLevelTutorComplete(*levels._configs[3]));
     EXPECT_FALSE(levels.IsLevelTutorComplete(*levels._configs[4]));

@@ -13,14 +13,14 @@ namespace {
 
 using Game::GameController;
 using Game::LevelItem;
-using Game::LevelStageItem;
 using Game::LevelsController;
+using Game::LevelStageItem;
 using Pilfero::Game::EGameFailedReason;
 using Tools::EPrefsKey;
 using Tools::PrefsController;
 
 class LevelFlowTest : public GameAppFixture {
-protected:
+  protected:
     void StartGame() {
         Start();
         ASSERT_GT(StepUntilScene(kGameSceneIndex), 0);
@@ -61,8 +61,10 @@ TEST_F(LevelFlowTest, ASwapRaisesThemeConfigAndLevelSetInThatOrderThenStartsTheF
     Levels().onLevelColorsConfigSet.Add(&order, [&](int i, Configs::LevelColorsConfig* c) {
         order.push_back("theme " + std::to_string(i) + (c != nullptr ? "" : " none"));
     });
-    Levels().onLevelConfigSet.Add(&order, [&](int i, Configs::LevelConfig*) { order.push_back("config " + std::to_string(i)); });
-    Levels().onLevelItemSet.Add(&order, [&](int i, LevelItem*) { order.push_back("level " + std::to_string(i)); });
+    Levels().onLevelConfigSet.Add(
+        &order, [&](int i, Configs::LevelConfig*) { order.push_back("config " + std::to_string(i)); });
+    Levels().onLevelItemSet.Add(&order,
+                                [&](int i, LevelItem*) { order.push_back("level " + std::to_string(i)); });
     WaitForStage();
     EXPECT_EQ(order, (std::vector<std::string>{"theme 0", "config 0", "level 0"}));
     EXPECT_EQ(Levels()._rootTransform->ChildCount(), 1u);
@@ -178,7 +180,7 @@ TEST_F(LevelFlowTest, AMissingTemplateSkipsToTheNextLevel) {
 }
 
 class StageRulesTest : public LevelFlowTest {
-protected:
+  protected:
     void SetUp() override {
         StartGame();
         stage = &WaitForStage();

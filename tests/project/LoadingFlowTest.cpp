@@ -1,8 +1,8 @@
 #include "GameAppFixture.hpp"
 
-#include "project/LoadingController.hpp"
 #include "engine/prefs/DataDirectory.hpp"
 #include "engine/prefs/PrefsStore.hpp"
+#include "project/LoadingController.hpp"
 #include "project/SettingsController.hpp"
 #include "project/UILoadingScreen.hpp"
 #include "project/configs/LevelsConfigs.hpp"
@@ -112,7 +112,8 @@ TEST(AppRunTest, SettingsRoundTripAcrossTwoRunsWithTheSameDataFolder) {
     {
         auto stored = engine::prefs::PrefsStore::Open(file);
         ASSERT_TRUE(stored) << stored.error;
-        EXPECT_EQ(stored.store->GetInt("settings_vibration_enable", -1), 0) << "the first run saved its change";
+        EXPECT_EQ(stored.store->GetInt("settings_vibration_enable", -1), 0)
+            << "the first run saved its change";
         stored.store->SetInt("settings_vibration_enable", 1);  // as a later version might have left it
         ASSERT_TRUE(stored.store->Save());
     }

@@ -26,7 +26,7 @@ constexpr int kHeight = 960;
 using engine::render::testing::Average;
 
 class ScreensRenderTest : public GameAppFixture {
-protected:
+  protected:
     void SetUp() override {
         setenv("SDL_VIDEODRIVER", "offscreen", 0);
         engine::render::testing::PinGlDriver();
@@ -59,7 +59,8 @@ protected:
                               &world->GetSystem<engine::ui::UiSystem>()->GetDrawList());
         engine::render::Image image = window->ReadPixels();
         const char* dir = std::getenv("PILFERO_SCREENSHOT_DIR");
-        const auto folder = dir != nullptr ? std::filesystem::path(dir) : std::filesystem::temp_directory_path() / "pilfero-screens";
+        const auto folder = dir != nullptr ? std::filesystem::path(dir)
+                                           : std::filesystem::temp_directory_path() / "pilfero-screens";
         std::filesystem::create_directories(folder);
         engine::render::WritePng(image, folder / (name + ".png"));
         return image;
@@ -69,8 +70,8 @@ protected:
         auto& game = *world->FindFirstActive<Game::GameController>();
         EXPECT_TRUE(StepUntil([&] {
             auto* level = levels.GetCurrentLevelItem();
-            return level != nullptr && level->GetCurrentStageItem() != nullptr && level->GetCurrentStageItem()->IsActive() &&
-                   !game.IsLoading();
+            return level != nullptr && level->GetCurrentStageItem() != nullptr &&
+                   level->GetCurrentStageItem()->IsActive() && !game.IsLoading();
         }));
         return *levels.GetCurrentLevelItem()->GetCurrentStageItem();
     }
@@ -110,7 +111,8 @@ TEST_F(ScreensRenderTest, EveryScreenAsThePlayerSeesIt) {
     EXPECT_EQ(continues, 1);
     ASSERT_TRUE(StepUntil([&] {
         auto* level = world->FindFirstActive<Game::LevelsController>()->GetCurrentLevelItem();
-        return level != nullptr && level->GetCurrentStageItem() != nullptr && level->GetCurrentStageItem()->IsActive();
+        return level != nullptr && level->GetCurrentStageItem() != nullptr &&
+               level->GetCurrentStageItem()->IsActive();
     }));
     // Level 2: fail its first stage to see the failure screen.
     Game::LevelStageItem& again = RunningStage();

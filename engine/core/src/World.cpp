@@ -195,7 +195,8 @@ void World::DisableForDestruction(GameObject& object) {
 }
 
 void World::DestroyTree(GameObject& object) {
-    while (!object.transform_->children_.empty()) DestroyTree(object.transform_->children_.back()->GetGameObject());
+    while (!object.transform_->children_.empty())
+        DestroyTree(object.transform_->children_.back()->GetGameObject());
     for (std::size_t i = 0; i < object.components_.size(); ++i) {
         Component& c = *object.components_[i];
         c.destroyRequested_ = true;

@@ -54,8 +54,9 @@ void UILevelInfoScreen::DoShow(int levelIndex, Configs::LevelConfig*, Callback c
     SetLevelIndex(levelIndex);
     Root().SetActive(true);
     auto& tweens = engine::tween::TweenSystem::Of(GetWorld());
-    _showHideSequence = tweens.To([this] { return Alpha(); }, [this](float a) { SetAlpha(a); }, 1.0f,
-                                  _isFirstShow ? 0.0f : kFadeTime)
+    _showHideSequence = tweens
+                            .To([this] { return Alpha(); }, [this](float a) { SetAlpha(a); }, 1.0f,
+                                _isFirstShow ? 0.0f : kFadeTime)
                             .SetLink(*this)
                             .OnComplete([this, callback = std::move(callback)] {
                                 _isFirstShow = false;
@@ -66,15 +67,17 @@ void UILevelInfoScreen::DoShow(int levelIndex, Configs::LevelConfig*, Callback c
 void UILevelInfoScreen::DoHide(Callback callback) {
     _showHideSequence.Kill();
     auto& tweens = engine::tween::TweenSystem::Of(GetWorld());
-    _showHideSequence = tweens.To([this] { return Alpha(); }, [this](float a) { SetAlpha(a); }, 0.0f, kFadeTime)
-                            .SetLink(*this)
-                            .OnComplete([this, callback = std::move(callback)] {
-                                Root().SetActive(false);
-                                if (callback) callback();
-                            });
+    _showHideSequence =
+        tweens.To([this] { return Alpha(); }, [this](float a) { SetAlpha(a); }, 0.0f, kFadeTime)
+            .SetLink(*this)
+            .OnComplete([this, callback = std::move(callback)] {
+                Root().SetActive(false);
+                if (callback) callback();
+            });
 }
 
-void UILevelInfoScreen::DoShowHide(int levelIndex, Configs::LevelConfig* levelConfig, float delay, Callback callback) {
+void UILevelInfoScreen::DoShowHide(int levelIndex, Configs::LevelConfig* levelConfig, float delay,
+                                   Callback callback) {
     DoShow(levelIndex, levelConfig, [this, delay, callback = std::move(callback)] {
         engine::tween::TweenSystem::Of(GetWorld()).DelayedCall(delay, [this, callback] { DoHide(callback); });
     });

@@ -23,7 +23,7 @@ class LevelsController;
 namespace Corvane::Project::Game::UI {
 
 class UILevelInfoScreen : public engine::Component {
-public:
+  public:
     using Injects = engine::di::Inject<LevelsController>;
     using Callback = std::function<void()>;
     static constexpr float kFadeTime = 0.5f;
@@ -39,7 +39,8 @@ public:
         using engine::Field;
         using S = UILevelInfoScreen;
         return std::make_tuple(Field("_gameObject", &S::_gameObject), Field("_canvas", &S::_canvas),
-                               Field("_canvasGroup", &S::_canvasGroup), Field("_backGradientImage", &S::_backGradientImage),
+                               Field("_canvasGroup", &S::_canvasGroup),
+                               Field("_backGradientImage", &S::_backGradientImage),
                                Field("_levelNumberText", &S::_levelNumberText),
                                Field("_levelNumberTextSprites", &S::_levelNumberTextSprites));
     }
@@ -55,7 +56,7 @@ public:
     bool IsFirstShow() const { return _isFirstShow; }
     bool IsShowing() const { return _showHideSequence.IsActive(); }
 
-private:
+  private:
     void OnLevelColorsConfigSet(int levelIndex, Configs::LevelColorsConfig* colors);
     engine::GameObject& Root() { return _gameObject ? *_gameObject : GetGameObject(); }
     void SetAlpha(float alpha);

@@ -62,7 +62,9 @@ class Event {
         return block != nullptr ? block->handlers.size() : 0;
     }
     bool Empty() const { return Count() == 0; }
-    void Clear() { Replace([](const Block*) { return static_cast<Block*>(nullptr); }); }
+    void Clear() {
+        Replace([](const Block*) { return static_cast<Block*>(nullptr); });
+    }
 
     // The blocks are owned by the atomic slot and the retired chain; raw pointers are what the
     // compare-and-swap works on.
@@ -72,7 +74,7 @@ class Event {
         FreeChain(retired_.exchange(nullptr));
     }
 
-private:
+  private:
     struct Handler;
     using Thunk = void (*)(const Handler&, Args...);
     struct Handler {
