@@ -1,7 +1,7 @@
 #pragma once
 /// The world: every loaded scene and its objects, the frame clock, routines, systems and the
 /// scene build order. One world per app (tests make their own); `World::Current()` reaches it
-/// from code that the spec-less static singletons need.
+/// from static code such as the game's singletons.
 ///
 /// Frame order (docs/frame.md): time, systems' frame begin, asynchronous scene activation,
 /// OnStart of new components, fixed steps (OnFixedUpdate, then systems), OnUpdate, systems'
