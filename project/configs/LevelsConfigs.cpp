@@ -1,9 +1,7 @@
-// Config assets: checks on load, stars, level and theme choice, and progress flags.
-#include "engine/core/World.hpp"
-#include "project/configs/GameConfigs.hpp"
 #include "project/configs/LevelsConfigs.hpp"
-#include "project/configs/PlayerConfig.hpp"
-#include "project/configs/TrapsConfigs.hpp"
+
+#include "engine/core/World.hpp"
+#include "project/configs/ConfigChecks.hpp"
 #include "tools/PrefsController.hpp"
 
 #include <algorithm>
@@ -12,16 +10,7 @@
 
 namespace Corvane::Project::Configs {
 
-using Tools::EPrefsKey;
-using Tools::PrefsController;
-
 namespace {
-void RequireNonNegative(engine::ContentErrors& errors, const char* field, double value) {
-    if (value < 0.0)
-        errors.Add(std::string("/fields/") + field,
-                   "must not be negative (it is " + std::to_string(value) + ")");
-}
-
 std::mt19937& RandomSource() {
     if (engine::World* world = engine::World::Current()) return world->Random();
     static std::mt19937 fallback{1};
@@ -29,49 +18,8 @@ std::mt19937& RandomSource() {
 }
 }  // namespace
 
-void GameConfigs::Validate(engine::ContentErrors& errors) const {
-    RequireNonNegative(errors, "_stagesChangeTime", _stagesChangeTime);
-    RequireNonNegative(errors, "_levelsChangeDelay", _levelsChangeDelay);
-    RequireNonNegative(errors, "_stagesChangeDelay", _stagesChangeDelay);
-    RequireNonNegative(errors, "_alarmDelay", _alarmDelay);
-    RequireNonNegative(errors, "_alarmTimer", _alarmTimer);
-}
-
-void LevelConfig::Validate(engine::ContentErrors& errors) const {
-    RequireNonNegative(errors, "_timer", _timer);
-    RequireNonNegative(errors, "_maxWorthValues", _maxWorthValues);
-    if (_scoresStars.empty()) errors.Add("/fields/_scoresStars", "a level needs at least one star threshold");
-    for (std::size_t i = 0; i < _scoresStars.size(); ++i)
-        if (_scoresStars[i] < 0 || _scoresStars[i] > 100)
-            errors.Add("/fields/_scoresStars/" + std::to_string(i),
-                       "a threshold is a percentage from 0 to 100");
-}
-
-int LevelConfig::GetStarsByMoney(std::int32_t value, std::int32_t maxValue) const {
-    // Single precision, as the thresholds were tuned with; maxValue 0 gives inf or nan.
-    const float percent = static_cast<float>(value) * 100.0f / static_cast<float>(maxValue);
-    int stars = 0;
-    for (std::int32_t threshold : _scoresStars)
-        if (percent >= static_cast<float>(threshold)) ++stars;
-    return stars;
-}
-
-void PlayerConfig::Validate(engine::ContentErrors& errors) const {
-    RequireNonNegative(errors, "_moveRunSpeed", _moveRunSpeed);
-    RequireNonNegative(errors, "_moveWalkingSpeed", _moveWalkingSpeed);
-    RequireNonNegative(errors, "_placeTrapRadius", _placeTrapRadius);
-}
-
-void TrapConfig::Validate(engine::ContentErrors& errors) const {
-    if (_itemId == Pilfero::Game::EInteractiveItemId::NONE ||
-        _itemId == Pilfero::Game::EInteractiveItemId::WORTH_MONEY)
-        errors.Add("/fields/_itemId", "a trap config needs a trap kind");
-    RequireNonNegative(errors, "_levelActivate", _levelActivate);
-    RequireNonNegative(errors, "_price", _price);
-    RequireNonNegative(errors, "_countOnLevel", _countOnLevel);
-    RequireNonNegative(errors, "_countOnActivateLevel", _countOnActivateLevel);
-    RequireNonNegative(errors, "_placeRadius", _placeRadius);
-}
+using Tools::EPrefsKey;
+using Tools::PrefsController;
 
 void LevelsConfigs::Validate(engine::ContentErrors& errors) const {
     if (_configs.empty()) errors.Add("/fields/_configs", "at least one level is needed");
@@ -150,29 +98,6 @@ void LevelsConfigs::SetLevelTutorialAsComplete(const LevelConfig& config) {
 bool LevelsConfigs::IsLevelTutorComplete(const LevelConfig& config) const {
     return PrefsController::GetBool(EPrefsKey::game_tutor_complete, std::to_string(config.GetLevelIndex()),
                                     false);
-}
-
-void TrapsConfigs::Initialize() {
-    for (auto& config : _configs)
-        if (config) config->Initialize();
-}
-
-std::vector<Pilfero::Game::EInteractiveItemId> TrapsConfigs::GetItemsIds() const {
-    std::vector<Pilfero::Game::EInteractiveItemId> ids;
-    for (const auto& config : _configs)
-        if (config) ids.push_back(config->GetItemId());
-    return ids;
-}
-
-TrapConfig* TrapsConfigs::GetItemConfig(Pilfero::Game::EInteractiveItemId trapId) const {
-    for (const auto& config : _configs)
-        if (config && config->GetItemId() == trapId) return config.Get();
-    return nullptr;
-}
-
-void TrapsConfigs::Validate(engine::ContentErrors& errors) const {
-    for (std::size_t i = 0; i < _configs.size(); ++i)
-        if (!_configs[i]) errors.Add("/fields/_configs/" + std::to_string(i), "every trap must be set");
 }
 
 }  // namespace Corvane::Project::Configs
