@@ -18,7 +18,7 @@ void DevLevelsController::SetLevelConfig(const std::function<void(int, Configs::
 }
 
 bool DevLevelsController::LoadLevelItemTemplate(Configs::LevelConfig*,
-                                                std::function<void(LevelFactory)> callback) {
+                                                const std::function<void(LevelFactory)>& callback) {
     engine::Handle<LevelItem> source = _devLevelItem;
     auto* assets = GetWorld().GetSystem<engine::AssetDatabase>();
     if (!source || assets == nullptr) {

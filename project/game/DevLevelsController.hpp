@@ -20,7 +20,7 @@ class DevLevelsController : public LevelsController {
     using LevelsController::SetLevelConfig;
     void SetLevelConfig(const std::function<void(int, Configs::LevelConfig*)>& callback) override;
     bool LoadLevelItemTemplate(Configs::LevelConfig* levelConfig,
-                               std::function<void(LevelFactory)> callback) override;
+                               const std::function<void(LevelFactory)>& callback) override;
 
   protected:
     void OnCreate() override;

@@ -67,7 +67,8 @@ class GameController : public engine::Component,
     void OnLevelItemFailed(LevelItem* levelItem, EGameFailedReason reason);
     void OnLevelCompleteButtonClick() { CheckNextStep(true, false); }
     void OnLevelRestartButtonClick() { RestartLevel(false); }
-    void OnAppPause(bool) {}
+    // Pausing and resuming neither pauses nor changes the level (the hub relays the same callback).
+    void OnAppPause(bool) override {}
 
     Configs::GameConfigs* _gameConfigs = nullptr;
     Configs::LevelsConfigs* _levelsConfigs = nullptr;

@@ -71,14 +71,14 @@ bool LevelsController::ShowLevelItem(LevelItem* levelItem, const std::function<v
     return true;
 }
 
-void LevelsController::LoadCurrentLevelItem(std::function<void(bool)> callback) {
+void LevelsController::LoadCurrentLevelItem(const std::function<void(bool)>& callback) {
     engine::log::Info("LevelsController", "LoadNextLevelItem", "");
     LevelItem* old = _currentLevelItem.Get();
     _currentLevelItem.Reset();
     if (old != nullptr) HideLevelItem(old, [this, old] { UnloadLevelItem(old); });
     SetLevelConfig([this, callback](int levelId, Configs::LevelConfig* config) {
         outstandingLoads_ = 1;
-        LoadLevelItemTemplate(config, [this, levelId, config, callback](LevelFactory factory) {
+        LoadLevelItemTemplate(config, [this, levelId, config, callback](const LevelFactory& factory) {
             OnTemplateLoaded(levelId, config, factory, callback);
         });
     });
@@ -125,13 +125,14 @@ bool LevelsController::RestartLevelItem(bool, const std::function<void()>& callb
 }
 
 bool LevelsController::LoadLevelItemTemplate(Configs::LevelConfig* levelConfig,
-                                             std::function<void(LevelFactory)> callback) {
+                                             const std::function<void(LevelFactory)>& callback) {
     if (levelConfig == nullptr) return false;
     auto* resources = Tools::ResourcesController::Instance();
     if (resources == nullptr) return false;
     engine::World* world = &GetWorld();
     resources->LoadAsset<engine::ObjectTemplate>(
-        levelConfig->GetResourcesPath(), [world, callback](std::shared_ptr<engine::ObjectTemplate> tpl) {
+        levelConfig->GetResourcesPath(),
+        [world, callback](const std::shared_ptr<engine::ObjectTemplate>& tpl) {
             if (!tpl) {
                 callback(nullptr);
                 return;

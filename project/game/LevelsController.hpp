@@ -46,9 +46,9 @@ class LevelsController : public engine::Component {
     virtual bool HideLevelItem(LevelItem* levelItem, const std::function<void()>& callback);
     virtual bool ShowCurrentLevelItem(const std::function<void()>& callback);
     virtual bool ShowLevelItem(LevelItem* levelItem, const std::function<void()>& callback);
-    virtual void LoadCurrentLevelItem(std::function<void(bool)> callback);
+    virtual void LoadCurrentLevelItem(const std::function<void(bool)>& callback);
     virtual bool LoadLevelItemTemplate(Configs::LevelConfig* levelConfig,
-                                       std::function<void(LevelFactory)> callback);
+                                       const std::function<void(LevelFactory)>& callback);
     virtual void UnloadLevelItem(LevelItem* levelItem);
     bool RestartLevelItem(bool animated, const std::function<void()>& callback);
 
