@@ -108,27 +108,39 @@ void World::SetLive(Component& component, bool live) {
 }
 
 void World::UpdateActivation(GameObject& object) {
+    // Every flag of the subtree changes first, then the components hear of it, parents first: a
+    // component's OnEnable already sees its children active in the hierarchy.
+    std::vector<Handle<GameObject>> changed;
+    MarkActivation(object, changed);
+    for (const Handle<GameObject>& handle : changed) {
+        GameObject* go = handle.Get();
+        if (go == nullptr) continue;
+        const bool active = go->activeInHierarchy_;
+        // Components may add components or re-parent while being told: walk by index.
+        for (std::size_t i = 0; i < go->components_.size(); ++i) {
+            Component& c = *go->components_[i];
+            if (active) {
+                if (!c.created_) {
+                    if (constructionDepth_ == 0) Awaken(c);
+                } else if (c.enabled_ && !c.IsDestroyRequested()) {
+                    SetLive(c, true);
+                }
+            } else {
+                SetLive(c, false);
+                StopRoutines(c);
+            }
+        }
+    }
+}
+
+void World::MarkActivation(GameObject& object, std::vector<Handle<GameObject>>& changed) {
     const Transform* parent = object.transform_->parent_;
     const bool active =
         object.activeSelf_ && (parent == nullptr || parent->GetGameObject().activeInHierarchy_);
     if (active == object.activeInHierarchy_) return;
     object.activeInHierarchy_ = active;
-    // Components may add components or re-parent while being told: walk by index, children by copy.
-    for (std::size_t i = 0; i < object.components_.size(); ++i) {
-        Component& c = *object.components_[i];
-        if (active) {
-            if (!c.created_) {
-                if (constructionDepth_ == 0) Awaken(c);
-            } else if (c.enabled_ && !c.IsDestroyRequested()) {
-                SetLive(c, true);
-            }
-        } else {
-            SetLive(c, false);
-            StopRoutines(c);
-        }
-    }
-    const std::vector<Transform*> children = object.transform_->children_;
-    for (Transform* child : children) UpdateActivation(child->GetGameObject());
+    changed.emplace_back(&object);
+    for (Transform* child : object.transform_->children_) MarkActivation(child->GetGameObject(), changed);
 }
 
 void World::Destroy(GameObject& object) {

@@ -168,3 +168,30 @@ TEST_F(LifecycleTest, LayerOutsideRangeIsRefused) {
 
 }  // namespace
 }  // namespace engine::test
+
+namespace engine::test {
+namespace {
+
+class ChildWatcher : public Component {
+  public:
+    bool childActiveOnEnable = false;
+
+  protected:
+    void OnEnable() override {
+        const auto& children = GetTransform().Children();
+        childActiveOnEnable = !children.empty() && children.front()->GetGameObject().ActiveInHierarchy();
+    }
+};
+
+TEST(ActivationTest, ChildrenAreActiveInTheHierarchyWhenTheParentHearsOfIt) {
+    World world;
+    GameObject& parent = world.CreateGameObject("Parent");
+    world.CreateGameObject("Child", &parent.GetTransform());
+    auto& watcher = parent.AddComponent<ChildWatcher>();
+    parent.SetActive(false);
+    parent.SetActive(true);
+    EXPECT_TRUE(watcher.childActiveOnEnable);
+}
+
+}  // namespace
+}  // namespace engine::test

@@ -135,6 +135,7 @@ class World {
     // Lifecycle plumbing.
     void Register(Component& component);
     void UpdateActivation(GameObject& object);
+    void MarkActivation(GameObject& object, std::vector<Handle<GameObject>>& changed);
     void Awaken(Component& component);
     void SetLive(Component& component, bool live);
     void DestroyNow(GameObject& object);
