@@ -110,7 +110,8 @@ engine::Routine GameController::LoadStageItemRoutine(engine::Handle<LevelItem> l
 }
 
 bool GameController::CheckNextLevelItem(bool loadLevelItem) {
-    LevelItem* level = _levelsController ? _levelsController->GetCurrentLevelItem() : nullptr;
+    if (!_levelsController) return false;
+    LevelItem* level = _levelsController->GetCurrentLevelItem();
     if (level != nullptr && (!level->IsComplete() || !loadLevelItem)) return false;
     _levelsController->SetNextLevelIndex();
     LoadLevelItem();
