@@ -27,25 +27,9 @@ bool UIResultScreenBase::IsVisible() const {
     return root.ActiveSelf() && Alpha() > 0.0f;
 }
 
-void UIResultScreenBase::SetAlpha(float alpha) {
-    if (auto* group = _canvasGroup.Get()) group->SetAlpha(alpha);
-}
-
 float UIResultScreenBase::Alpha() const {
     const auto* group = _canvasGroup.Get();
     return group != nullptr ? group->Alpha() : 1.0f;
-}
-
-void UIResultScreenBase::Fade(float alpha, float delay, Callback done) {
-    auto& tweens = TweenSystem::Of(GetWorld());
-    _showHideSequence =
-        tweens.Sequence()
-            .AppendInterval(delay)
-            .Append(tweens.To([this] { return Alpha(); }, [this](float a) { SetAlpha(a); }, alpha, kFadeTime))
-            .SetLink(*this)
-            .OnComplete([done = std::move(done)] {
-                if (done) done();
-            });
 }
 
 void UIResultScreenBase::SetButton(engine::Handle<engine::ui::Button>& button, bool interactable) {
@@ -161,40 +145,33 @@ void UILevelCompleteScreen::Show() {
     SetLevelInfo(false);
     SetButton(_continueButton, true);
     SetButton(_restartButton, true);
-    Root().SetActive(true);
-    SetAlpha(1.0f);
+    _showHideSequence.Show(Parts());
 }
 
 void UILevelCompleteScreen::Hide() {
-    _showHideSequence.Kill();
     SetButton(_continueButton, false);
     SetButton(_restartButton, false);
-    Root().SetActive(false);
-    SetAlpha(0.0f);
+    _showHideSequence.Hide(Parts());
 }
 
 void UILevelCompleteScreen::DoShow(Callback callback) {
     _showHideSequence.Kill();
     ResetGlobalInfo();
     SetLevelMoney(0, false);
-    Root().SetActive(true);
-    Fade(1.0f, kFadeTime, [this, callback = std::move(callback)] {
-        SetLevelInfo(true);
-        SetButton(_continueButton, true);
-        SetButton(_restartButton, true);
-        if (callback) callback();
-    });
+    _showHideSequence.DoShow(Parts(),
+                             [this, callback = std::move(callback)] {
+                                 SetLevelInfo(true);
+                                 SetButton(_continueButton, true);
+                                 SetButton(_restartButton, true);
+                                 if (callback) callback();
+                             },
+                             {kFadeTime, kFadeTime});
 }
 
 void UILevelCompleteScreen::DoHide(Callback callback) {
-    _showHideSequence.Kill();
     SetButton(_continueButton, false);
     SetButton(_restartButton, false);
-    Fade(0.0f, 0.0f, [this, callback = std::move(callback)] {
-        Root().SetActive(false);
-        SetAlpha(0.0f);
-        if (callback) callback();
-    });
+    _showHideSequence.DoHide(Parts(), std::move(callback));
 }
 
 void UILevelCompleteScreen::OnContinueButtonClick() {
@@ -300,32 +277,24 @@ void UILevelFailedScreen::Show(EGameFailedReason reason) {
     _showHideSequence.Kill();
     SetButton(_restartButton, true);
     SetReason(reason);
-    Root().SetActive(true);
-    SetAlpha(1.0f);
+    _showHideSequence.Show(Parts());
 }
 
 void UILevelFailedScreen::Hide() {
-    _showHideSequence.Kill();
-    Root().SetActive(false);
-    SetAlpha(0.0f);
+    _showHideSequence.Hide(Parts());
 }
 
 void UILevelFailedScreen::DoShow(EGameFailedReason reason, Callback callback) {
     _showHideSequence.Kill();
     SetReason(reason);
-    Root().SetActive(true);
-    Fade(1.0f, 0.0f, [this, callback = std::move(callback)] {
+    _showHideSequence.DoShow(Parts(), [this, callback = std::move(callback)] {
         SetButton(_restartButton, true);
         if (callback) callback();
     });
 }
 
 void UILevelFailedScreen::DoHide(Callback callback) {
-    _showHideSequence.Kill();
-    Fade(0.0f, 0.0f, [this, callback = std::move(callback)] {
-        Root().SetActive(false);
-        if (callback) callback();
-    });
+    _showHideSequence.DoHide(Parts(), std::move(callback));
 }
 
 void UILevelFailedScreen::OnRestartButtonClick() {

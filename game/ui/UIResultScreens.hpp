@@ -16,6 +16,7 @@
 #include "game/PlayerMoneyController.hpp"
 #include "game/ui/UIGameStarItem.hpp"
 #include "tools/SimplePoolManager.hpp"
+#include "ui/screens/PanelShowHide.hpp"
 
 #include <functional>
 #include <memory>
@@ -50,13 +51,11 @@ class UIResultScreenBase : public engine::Component {
 
   protected:
     engine::GameObject& Root() { return _gameObject ? *_gameObject : GetGameObject(); }
-    void SetAlpha(float alpha);
+    Corvane::UI::Screens::PanelParts Parts() { return {*this, &Root(), _canvasGroup.Get()}; }
     float Alpha() const;
-    /// Fades to `alpha` after `delay` seconds, then runs `done`.
-    void Fade(float alpha, float delay, Callback done);
     static void SetButton(engine::Handle<engine::ui::Button>& button, bool interactable);
 
-    engine::tween::TweenHandle _showHideSequence;
+    Corvane::UI::Screens::PanelShowHide _showHideSequence;
 };
 
 class UILevelCompleteScreen : public UIResultScreenBase {

@@ -27,53 +27,29 @@ void UILevelInfoScreen::SetLevelIndex(int levelIndex) {
         text->SetText(number);
 }
 
-void UILevelInfoScreen::SetAlpha(float alpha) {
-    if (auto* group = _canvasGroup.Get()) group->SetAlpha(alpha);
-}
-
-float UILevelInfoScreen::Alpha() const {
-    const auto* group = _canvasGroup.Get();
-    return group != nullptr ? group->Alpha() : 1.0f;
-}
-
 void UILevelInfoScreen::Show(int levelIndex, Configs::LevelConfig*) {
     _showHideSequence.Kill();
     SetLevelIndex(levelIndex);
-    SetAlpha(1.0f);
-    Root().SetActive(true);
+    _showHideSequence.Show(Parts());
 }
 
 void UILevelInfoScreen::Hide() {
-    _showHideSequence.Kill();
-    Root().SetActive(false);
-    SetAlpha(0.0f);
+    _showHideSequence.Hide(Parts());
 }
 
 void UILevelInfoScreen::DoShow(int levelIndex, Configs::LevelConfig*, Callback callback) {
     _showHideSequence.Kill();
     SetLevelIndex(levelIndex);
-    Root().SetActive(true);
-    auto& tweens = engine::tween::TweenSystem::Of(GetWorld());
-    _showHideSequence = tweens
-                            .To([this] { return Alpha(); }, [this](float a) { SetAlpha(a); }, 1.0f,
-                                _isFirstShow ? 0.0f : kFadeTime)
-                            .SetLink(*this)
-                            .OnComplete([this, callback = std::move(callback)] {
-                                _isFirstShow = false;
-                                if (callback) callback();
-                            });
+    _showHideSequence.DoShow(Parts(),
+                             [this, callback = std::move(callback)] {
+                                 _isFirstShow = false;
+                                 if (callback) callback();
+                             },
+                             {_isFirstShow ? 0.0f : kFadeTime, 0.0f});
 }
 
 void UILevelInfoScreen::DoHide(Callback callback) {
-    _showHideSequence.Kill();
-    auto& tweens = engine::tween::TweenSystem::Of(GetWorld());
-    _showHideSequence =
-        tweens.To([this] { return Alpha(); }, [this](float a) { SetAlpha(a); }, 0.0f, kFadeTime)
-            .SetLink(*this)
-            .OnComplete([this, callback = std::move(callback)] {
-                Root().SetActive(false);
-                if (callback) callback();
-            });
+    _showHideSequence.DoHide(Parts(), std::move(callback));
 }
 
 void UILevelInfoScreen::DoShowHide(int levelIndex, Configs::LevelConfig* levelConfig, float delay,

@@ -5,7 +5,6 @@
 #include "engine/core/Component.hpp"
 #include "engine/core/Fields.hpp"
 #include "engine/di/Inject.hpp"
-#include "engine/tween/TweenHandle.hpp"
 #include "engine/ui/Canvas.hpp"
 #include "engine/ui/CanvasGroup.hpp"
 #include "engine/ui/Gradient.hpp"
@@ -13,6 +12,7 @@
 #include "extensions/UITextSprites.hpp"
 #include "project/configs/LevelColorsConfig.hpp"
 #include "project/configs/LevelConfig.hpp"
+#include "ui/screens/PanelShowHide.hpp"
 
 #include <functional>
 
@@ -59,11 +59,10 @@ class UILevelInfoScreen : public engine::Component {
   private:
     void OnLevelColorsConfigSet(int levelIndex, Configs::LevelColorsConfig* colors);
     engine::GameObject& Root() { return _gameObject ? *_gameObject : GetGameObject(); }
-    void SetAlpha(float alpha);
-    float Alpha() const;
+    Corvane::UI::Screens::PanelParts Parts() { return {*this, &Root(), _canvasGroup.Get()}; }
 
     bool _isFirstShow = true;
-    engine::tween::TweenHandle _showHideSequence;
+    Corvane::UI::Screens::PanelShowHide _showHideSequence;
 };
 
 }  // namespace Corvane::Project::Game::UI
