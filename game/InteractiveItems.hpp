@@ -3,7 +3,7 @@
 
 #include "engine/core/Component.hpp"
 #include "engine/core/Fields.hpp"
-#include "game/EInteractiveItemId.hpp"
+#include "project/configs/EInteractiveItemId.hpp"
 #include "project/game/ILevelItemComponent.hpp"
 
 #include <cstdint>

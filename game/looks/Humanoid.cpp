@@ -1,4 +1,4 @@
-#include "engine/render/procedural/Humanoid.hpp"
+#include "game/looks/Humanoid.hpp"
 
 #include "engine/core/GameObject.hpp"
 #include "engine/core/Transform.hpp"
@@ -13,7 +13,10 @@
 #include <cmath>
 #include <string_view>
 
-namespace engine::render {
+namespace Corvane::Pilfero::Game::Looks {
+
+using namespace engine;
+using namespace engine::render;
 
 namespace {
 
@@ -177,4 +180,4 @@ Transform& CreateHumanoidSkeleton(World& world, Transform* parent, const Humanoi
     return hips;
 }
 
-}  // namespace engine::render
+}  // namespace Corvane::Pilfero::Game::Looks

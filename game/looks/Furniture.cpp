@@ -1,13 +1,16 @@
-#include "engine/render/procedural/Furniture.hpp"
+#include "game/looks/Furniture.hpp"
 
-#include "ProceduralParts.hpp"
 #include "engine/render/procedural/MeshBuilder.hpp"
+#include "game/looks/ProceduralParts.hpp"
 
 #include <glm/gtc/matrix_transform.hpp>
 
 #include <algorithm>
 
-namespace engine::render {
+namespace Corvane::Pilfero::Game::Looks {
+
+using namespace engine;
+using namespace engine::render;
 
 namespace {
 
@@ -100,4 +103,4 @@ void AddToilet(MeshBuilder& b, const ToiletShape& s, const glm::mat4& placement)
 
 }  // namespace detail
 
-}  // namespace engine::render
+}  // namespace Corvane::Pilfero::Game::Looks

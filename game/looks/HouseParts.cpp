@@ -1,10 +1,13 @@
-#include "engine/render/procedural/HouseParts.hpp"
+#include "game/looks/HouseParts.hpp"
 
 #include "engine/render/procedural/MeshBuilder.hpp"
 
 #include <algorithm>
 
-namespace engine::render {
+namespace Corvane::Pilfero::Game::Looks {
+
+using namespace engine;
+using namespace engine::render;
 
 namespace {
 float Positive(float v, float fallback) {
@@ -49,4 +52,4 @@ std::shared_ptr<Mesh> BuildDoor(const DoorShape& s) {
     return b.Build("Door");
 }
 
-}  // namespace engine::render
+}  // namespace Corvane::Pilfero::Game::Looks

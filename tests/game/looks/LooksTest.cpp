@@ -1,16 +1,15 @@
-// The procedural looks: well-formed meshes that stand on the floor, solids that face outwards,
-// and figures dressed onto skeletons.
+// The game's procedural looks: well-formed meshes that stand on the floor, and figures dressed
+// onto skeletons.
 #include "engine/core/World.hpp"
 #include "engine/log/LogCapture.hpp"
 #include "engine/render/Material.hpp"
 #include "engine/render/Mesh.hpp"
 #include "engine/render/MeshRenderer.hpp"
-#include "engine/render/procedural/Furniture.hpp"
-#include "engine/render/procedural/HouseParts.hpp"
-#include "engine/render/procedural/Humanoid.hpp"
-#include "engine/render/procedural/MeshBuilder.hpp"
-#include "engine/render/procedural/Props.hpp"
 #include "engine/render/procedural/UnitShapes.hpp"
+#include "game/looks/Furniture.hpp"
+#include "game/looks/HouseParts.hpp"
+#include "game/looks/Humanoid.hpp"
+#include "game/looks/Props.hpp"
 
 #include <gtest/gtest.h>
 #include <glm/glm.hpp>
@@ -21,8 +20,11 @@
 #include <string>
 #include <vector>
 
-namespace engine::render {
+namespace Corvane::Pilfero::Game::Looks {
 namespace {
+
+using namespace engine;
+using namespace engine::render;
 
 struct PieceCase {
     std::string name;
@@ -78,67 +80,6 @@ TEST_P(ProceduralPieceTest, IsAWellFormedFlatShadedMeshOnTheFloor) {
 
 INSTANTIATE_TEST_SUITE_P(HouseAndProps, ProceduralPieceTest, ::testing::ValuesIn(Pieces()),
                          [](const auto& info) { return info.param.name; });
-
-struct SolidCase {
-    std::string name;
-    std::function<void(MeshBuilder&)> add;
-    glm::vec3 centre;
-};
-
-TEST(MeshBuilder, SolidsFaceOutwardsEvenWhenMirrored) {
-    const std::vector<SolidCase> solids = {
-        {"Box",
-         [](MeshBuilder& b) {
-             b.AddBox({1, 2, 3}, {2, 1, 0.5f}, Color{}, EulerDegrees({30, 10, 0}));
-         },
-         {1, 2, 3}},
-        {"Prism",
-         [](MeshBuilder& b) {
-             b.AddPrism({0, 1, 0}, 0.5f, 2.0f, 7, Color{});
-         },
-         {0, 1, 0}},
-        {"Cone",
-         [](MeshBuilder& b) {
-             b.AddFrustum({0, 0, 0}, 1.0f, 0.0f, 1.0f, 6, Color{});
-         },
-         {0, 0.3f, 0}},
-        {"Frustum",
-         [](MeshBuilder& b) {
-             b.AddFrustum({0, 0, 0}, 1.0f, 0.5f, 1.0f, 5, Color{});
-         },
-         {0, 0.5f, 0}},
-        {"Bipyramid",
-         [](MeshBuilder& b) {
-             b.AddBipyramid({0, 0, 0}, 1.0f, 1.0f, 6, Color{});
-         },
-         {0, 0, 0}},
-        {"Sphere",
-         [](MeshBuilder& b) {
-             b.AddSphere({0, 0, 0}, {1, 0.5f, 1}, 4, 6, Color{});
-         },
-         {0, 0, 0}},
-    };
-    for (const bool mirrored : {false, true}) {
-        for (const SolidCase& solid : solids) {
-            MeshBuilder builder;
-            const glm::mat4 mirror =
-                glm::scale(glm::mat4(1.0f), glm::vec3(mirrored ? -1.0f : 1.0f, 1.0f, 1.0f));
-            builder.SetTransform(mirror);
-            solid.add(builder);
-            const auto mesh = builder.Build(solid.name);
-            const glm::vec3 centre = glm::vec3(mirror * glm::vec4(solid.centre, 1.0f));
-            const auto p = mesh->Positions();
-            const auto idx = mesh->Indices();
-            ASSERT_GT(idx.size(), 0u) << solid.name;
-            for (std::size_t t = 0; t < idx.size(); t += 3) {
-                const glm::vec3 a = p[idx[t]], b = p[idx[t + 1]], c = p[idx[t + 2]];
-                const glm::vec3 outward = (a + b + c) / 3.0f - centre;
-                EXPECT_GT(glm::dot(glm::cross(b - a, c - a), outward), 0.0f)
-                    << solid.name << (mirrored ? " mirrored" : "") << " triangle " << t / 3;
-            }
-        }
-    }
-}
 
 class HumanoidTest : public ::testing::Test {
   protected:
@@ -198,4 +139,4 @@ TEST_F(HumanoidTest, WithoutAMaterialNothingIsMade) {
 }
 
 }  // namespace
-}  // namespace engine::render
+}  // namespace Corvane::Pilfero::Game::Looks

@@ -1,18 +1,21 @@
-#include "AnimatorFixture.hpp"
+#include "../../engine/animation/AnimatorFixture.hpp"
 
-#include "engine/animation/HumanoidClips.hpp"
-#include "engine/animation/HumanoidSkeleton.hpp"
 #include "engine/log/LogCapture.hpp"
+#include "game/animation/HumanoidClips.hpp"
+#include "game/animation/HumanoidSkeleton.hpp"
 
 #include <cmath>
 
-namespace engine::test {
+namespace Corvane::Pilfero::Game {
 namespace {
+
+using namespace engine;
+using engine::test::AnimatorFixture;
 
 TEST(HumanoidClipsTest, StockClipsLoadCleanlyAndDriveOnlySkeletonBones) {
     AnimationClipLibrary library;
     log::ScopedLogCapture capture;
-    humanoid::AddStockClips(library);
+    Humanoid::AddStockClips(library);
     EXPECT_EQ(capture.Count(log::Level::Warning) + capture.Count(log::Level::Error), 0u);
     for (const char* name : {"Idle", "Walk", "Run", "Sit", "Sleep", "Alarm", "Danger", "Victory", "Defeat"}) {
         const auto clip = library.Find(name);
@@ -20,14 +23,14 @@ TEST(HumanoidClipsTest, StockClipsLoadCleanlyAndDriveOnlySkeletonBones) {
         EXPECT_TRUE(clip->loop) << name;
         for (const BoneTrack& track : clip->tracks) {
             bool known = false;
-            for (const auto& bone : humanoid::kSkeleton) known = known || bone.name == track.bone;
+            for (const auto& bone : Humanoid::kSkeleton) known = known || bone.name == track.bone;
             EXPECT_TRUE(known) << name << " drives an unknown bone " << track.bone;
         }
     }
 }
 
 TEST(HumanoidClipsTest, TakeClipInvokesHalfwayAndFinishesAtItsEnd) {
-    const AnimationClip take = humanoid::TakeClip("Model", 0.8f);
+    const AnimationClip take = Humanoid::TakeClip("Model", 0.8f);
     EXPECT_FALSE(take.loop);
     ASSERT_EQ(take.events.size(), 2u);
     EXPECT_EQ(take.events[0].function, "invoke");
@@ -42,8 +45,8 @@ class HumanoidPlaybackTest : public AnimatorFixture {
     void SetUp() override {
         AnimatorFixture::SetUp();
         character_ = &world_.CreateGameObject("Resident");
-        humanoid::BuildSkeleton(world_, character_->GetTransform());
-        humanoid::AddStockClips(system_.Clips());
+        Humanoid::BuildSkeleton(world_, character_->GetTransform());
+        Humanoid::AddStockClips(system_.Clips());
         AnimatorController c;
         c.parameters = {{"sitting", AnimatorParameterType::Bool, false}};
         c.states = {{"Walk", "Walk", 1.0f}, {"Sit", "Sit", 1.0f}};
@@ -72,4 +75,4 @@ TEST_F(HumanoidPlaybackTest, WalkSwingsTheLegsInTurnAndSitLowersTheHips) {
 }
 
 }  // namespace
-}  // namespace engine::test
+}  // namespace Corvane::Pilfero::Game

@@ -8,7 +8,10 @@
 
 #include <string_view>
 
-namespace engine::humanoid {
+namespace Corvane::Pilfero::Game::Humanoid {
+
+using engine::AnimationClip;
+using engine::AnimationClipLibrary;
 
 AnimationClip IdleClip();     ///< breathing, 2 s loop
 AnimationClip WalkClip();     ///< 1 s stride loop
@@ -27,4 +30,4 @@ AnimationClip TakeClip(std::string_view bone = "Model", float duration = 0.5f);
 /// Adds all of the above under their names.
 void AddStockClips(AnimationClipLibrary& library);
 
-}  // namespace engine::humanoid
+}  // namespace Corvane::Pilfero::Game::Humanoid

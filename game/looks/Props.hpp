@@ -7,8 +7,13 @@
 #include <memory>
 
 namespace engine::render {
-
 class Mesh;
+}  // namespace engine::render
+
+namespace Corvane::Pilfero::Game::Looks {
+
+using engine::Color;
+using engine::render::Mesh;
 
 enum class ValuableShape { Gem, Box, Bag };
 enum class TrapShape { Banana, Catapult, Toilet };
@@ -21,4 +26,4 @@ std::shared_ptr<Mesh> BuildTrap(TrapShape shape);
 std::shared_ptr<Mesh> BuildCoin(float radius = 0.15f, float thickness = 0.03f,
                                 const Color& color = Color{1.0f, 0.8f, 0.2f, 1.0f});
 
-}  // namespace engine::render
+}  // namespace Corvane::Pilfero::Game::Looks

@@ -7,8 +7,13 @@
 #include <memory>
 
 namespace engine::render {
-
 class Mesh;
+}  // namespace engine::render
+
+namespace Corvane::Pilfero::Game::Looks {
+
+using engine::Color;
+using engine::render::Mesh;
 
 struct TableShape {
     float width = 1.2f;
@@ -61,4 +66,4 @@ std::shared_ptr<Mesh> BuildSofa(const SofaShape& shape = {});
 std::shared_ptr<Mesh> BuildBed(const BedShape& shape = {});
 std::shared_ptr<Mesh> BuildToilet(const ToiletShape& shape = {});
 
-}  // namespace engine::render
+}  // namespace Corvane::Pilfero::Game::Looks

@@ -9,8 +9,13 @@
 #include <memory>
 
 namespace engine::render {
-
 class Mesh;
+}  // namespace engine::render
+
+namespace Corvane::Pilfero::Game::Looks {
+
+using engine::Color;
+using engine::render::Mesh;
 
 struct WallShape {
     float length = 2.0f;     ///< along x [Limit: > 0]
@@ -44,4 +49,4 @@ std::shared_ptr<Mesh> BuildWallSegment(const WallShape& shape = {});
 std::shared_ptr<Mesh> BuildFloorTile(const FloorTileShape& shape = {});
 std::shared_ptr<Mesh> BuildDoor(const DoorShape& shape = {});
 
-}  // namespace engine::render
+}  // namespace Corvane::Pilfero::Game::Looks

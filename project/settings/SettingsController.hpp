@@ -4,14 +4,17 @@
 
 #include "engine/core/Event.hpp"
 #include "tools/ContainerSingleton.hpp"
+#include "tools/IVibrationSetting.hpp"
 
 namespace Corvane::Project::Settings {
 
-class SettingsController : public Tools::ContainerSingleton<SettingsController> {
+class SettingsController : public Tools::ContainerSingleton<SettingsController>,
+                           public Tools::IVibrationSetting {
   public:
     engine::Event<bool> onVibrationEnable;
 
-    bool VibrationEnable() const { return vibrationEnable_; }
+    bool VibrationEnable() const override { return vibrationEnable_; }
+    engine::Event<bool>& VibrationEnableEvent() override { return onVibrationEnable; }
 
     void Initialize() override;
     void SetVibrationEnable(bool value, bool save);

@@ -1,11 +1,13 @@
 // Stock motions, built from a few sine swings per bone. Angles are (pitch, yaw, roll) degrees;
 // see HumanoidSkeleton.hpp for their sense.
-#include "engine/animation/HumanoidClips.hpp"
+#include "game/animation/HumanoidClips.hpp"
 
 #include "engine/animation/ClipBuilder.hpp"
-#include "engine/animation/HumanoidSkeleton.hpp"
+#include "game/animation/HumanoidSkeleton.hpp"
 
-namespace engine::humanoid {
+namespace Corvane::Pilfero::Game::Humanoid {
+
+using namespace engine;
 
 namespace {
 const glm::vec3 kHipsRest(0.0f, kHipsHeight, 0.0f);
@@ -145,4 +147,4 @@ void AddStockClips(AnimationClipLibrary& library) {
         library.Add(std::move(clip), "stock clips");
 }
 
-}  // namespace engine::humanoid
+}  // namespace Corvane::Pilfero::Game::Humanoid

@@ -17,11 +17,14 @@
 #include <string_view>
 
 namespace engine {
-
 class Transform;
 class World;
+}  // namespace engine
 
-namespace humanoid {
+namespace Corvane::Pilfero::Game::Humanoid {
+
+using engine::Transform;
+using engine::World;
 
 inline constexpr std::string_view kHips = "Hips";
 inline constexpr std::string_view kSpine = "Spine";
@@ -65,5 +68,4 @@ inline constexpr std::array<BoneRest, 13> kSkeleton{{
 /// Creates the bones as child objects of `root` in their rest pose; returns the hips.
 Transform& BuildSkeleton(World& world, Transform& root);
 
-}  // namespace humanoid
-}  // namespace engine
+}  // namespace Corvane::Pilfero::Game::Humanoid

@@ -18,11 +18,22 @@ class World;
 }  // namespace engine
 
 namespace engine::render {
-
 class Camera;
 class Material;
 class Mesh;
 class ParticleSystem;
+}  // namespace engine::render
+
+namespace Corvane::Pilfero::Game::Looks {
+
+using engine::Color;
+using engine::GameObject;
+using engine::Transform;
+using engine::World;
+using engine::render::Camera;
+using engine::render::Material;
+using engine::render::Mesh;
+using engine::render::ParticleSystem;
 
 struct DemoSceneOptions {
     int characters = 10;    ///< figures, each with a vision cone [Limit: 0..64]
@@ -65,4 +76,4 @@ class DemoScene {
     int housePieces_ = 0;
 };
 
-}  // namespace engine::render
+}  // namespace Corvane::Pilfero::Game::Looks

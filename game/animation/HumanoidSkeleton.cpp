@@ -1,4 +1,4 @@
-#include "engine/animation/HumanoidSkeleton.hpp"
+#include "game/animation/HumanoidSkeleton.hpp"
 
 #include "engine/core/GameObject.hpp"
 #include "engine/core/Transform.hpp"
@@ -6,7 +6,9 @@
 
 #include <string>
 
-namespace engine::humanoid {
+namespace Corvane::Pilfero::Game::Humanoid {
+
+using namespace engine;
 
 Transform& BuildSkeleton(World& world, Transform& root) {
     std::array<Transform*, kSkeleton.size()> made{};
@@ -21,4 +23,4 @@ Transform& BuildSkeleton(World& world, Transform& root) {
     return *made[0];
 }
 
-}  // namespace engine::humanoid
+}  // namespace Corvane::Pilfero::Game::Humanoid

@@ -1,4 +1,4 @@
-#include "project/GameLayers.hpp"
+#include "project/game/GameLayers.hpp"
 
 #include "extensions/LayerNames.hpp"
 

@@ -1,4 +1,4 @@
-#include "tools/cameras/GameCameraItem.hpp"
+#include "game/GameCameraItem.hpp"
 
 #include "engine/core/GameObject.hpp"
 #include "engine/log/Log.hpp"

@@ -15,8 +15,15 @@ class World;
 }  // namespace engine
 
 namespace engine::render {
-
 class Material;
+}  // namespace engine::render
+
+namespace Corvane::Pilfero::Game::Looks {
+
+using engine::Color;
+using engine::Transform;
+using engine::World;
+using engine::render::Material;
 
 /// Names of the bones to dress. Hands and feet are optional ends: without them the lower limb is
 /// as long as the upper one.
@@ -60,4 +67,4 @@ int DressHumanoid(Transform& skeletonRoot, const HumanoidBoneNames& bones, const
 Transform& CreateHumanoidSkeleton(World& world, Transform* parent, const HumanoidBoneNames& bones = {},
                                   float height = 1.7f);
 
-}  // namespace engine::render
+}  // namespace Corvane::Pilfero::Game::Looks

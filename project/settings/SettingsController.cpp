@@ -1,4 +1,4 @@
-#include "project/SettingsController.hpp"
+#include "project/settings/SettingsController.hpp"
 
 #include "tools/PrefsController.hpp"
 

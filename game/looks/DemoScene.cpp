@@ -1,4 +1,4 @@
-#include "engine/render/procedural/DemoScene.hpp"
+#include "game/looks/DemoScene.hpp"
 
 #include "engine/core/GameObject.hpp"
 #include "engine/core/Transform.hpp"
@@ -8,10 +8,10 @@
 #include "engine/render/Mesh.hpp"
 #include "engine/render/MeshRenderer.hpp"
 #include "engine/render/ParticleSystem.hpp"
-#include "engine/render/procedural/Furniture.hpp"
-#include "engine/render/procedural/HouseParts.hpp"
-#include "engine/render/procedural/Humanoid.hpp"
-#include "engine/render/procedural/Props.hpp"
+#include "game/looks/Furniture.hpp"
+#include "game/looks/HouseParts.hpp"
+#include "game/looks/Humanoid.hpp"
+#include "game/looks/Props.hpp"
 
 #include <glm/glm.hpp>
 #include <glm/gtc/constants.hpp>
@@ -20,7 +20,10 @@
 #include <cmath>
 #include <string>
 
-namespace engine::render {
+namespace Corvane::Pilfero::Game::Looks {
+
+using namespace engine;
+using namespace engine::render;
 
 namespace {
 
@@ -194,4 +197,4 @@ void DemoScene::RebuildCone(Mesh& mesh, float phase) {
     mesh.RecalculateNormals();
 }
 
-}  // namespace engine::render
+}  // namespace Corvane::Pilfero::Game::Looks

@@ -1,8 +1,8 @@
-#include "engine/render/procedural/Props.hpp"
+#include "game/looks/Props.hpp"
 
-#include "ProceduralParts.hpp"
-#include "engine/render/procedural/Furniture.hpp"
 #include "engine/render/procedural/MeshBuilder.hpp"
+#include "game/looks/Furniture.hpp"
+#include "game/looks/ProceduralParts.hpp"
 
 #include <glm/glm.hpp>
 #include <glm/gtc/constants.hpp>
@@ -10,7 +10,10 @@
 
 #include <cmath>
 
-namespace engine::render {
+namespace Corvane::Pilfero::Game::Looks {
+
+using namespace engine;
+using namespace engine::render;
 
 namespace {
 
@@ -156,4 +159,4 @@ std::shared_ptr<Mesh> BuildCoin(float radius, float thickness, const Color& colo
     return b.Build("Coin");
 }
 
-}  // namespace engine::render
+}  // namespace Corvane::Pilfero::Game::Looks
