@@ -2,7 +2,7 @@
 
 #include "engine/core/GameObject.hpp"
 #include "engine/log/Log.hpp"
-#include "game/PlayerCharacter.hpp"
+#include "game/player/PlayerCharacterController.hpp"
 #include "tools/cameras/PointFollower.hpp"
 
 #include <optional>

@@ -4,7 +4,7 @@
 #include "engine/composition/RegisterComponent.hpp"
 #include "engine/render/Camera.hpp"
 #include "game/GameCameraItem.hpp"
-#include "game/PlayerCharacter.hpp"
+#include "game/player/PlayerCharacterController.hpp"
 #include "project/game/ragdoll/RagdollBodyController.hpp"
 #include "tools/cameras/CameraManager.hpp"
 #include "tools/cameras/PointFollower.hpp"

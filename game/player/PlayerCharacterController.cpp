@@ -1,4 +1,4 @@
-#include "game/PlayerCharacter.hpp"
+#include "game/player/PlayerCharacterController.hpp"
 
 #include "engine/core/GameObject.hpp"
 #include "project/game/LevelsController.hpp"

@@ -1,5 +1,5 @@
 #pragma once
-// Interactive items of a stage: things the burglar takes or uses. Valuables carry their worth.
+// Interactive items of a stage: things a character stays at until they go off (valuables, traps).
 
 #include "engine/core/Component.hpp"
 #include "engine/core/Fields.hpp"
@@ -25,18 +25,6 @@ class BaseInteractiveItem : public engine::Component, public Project::Game::ILev
 
   private:
     bool isActive_ = false;
-};
-
-/// A valuable: taking it adds its value to the stage's money.
-class WorthMoneyInteractiveItem : public BaseInteractiveItem {
-  public:
-    std::int32_t _value = 10;
-    static constexpr auto Fields() {
-        return std::tuple_cat(BaseInteractiveItem::Fields(),
-                              std::make_tuple(engine::Field("_value", &WorthMoneyInteractiveItem::_value)));
-    }
-    WorthMoneyInteractiveItem() { _itemId = EInteractiveItemId::WORTH_MONEY; }
-    std::int32_t GetValue() const { return _value; }
 };
 
 }  // namespace Corvane::Pilfero::Game

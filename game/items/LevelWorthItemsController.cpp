@@ -1,25 +1,10 @@
-#include "game/StageControllers.hpp"
+#include "game/items/LevelWorthItemsController.hpp"
 
 #include "game/SaturatingMoney.hpp"
 
 #include <algorithm>
 
 namespace Corvane::Pilfero::Game {
-
-void LevelEnemiesController::Initialize() {
-    for (auto& enemy : _enemies)
-        if (enemy) enemy->Initialize();
-}
-
-void LevelEnemiesController::Restart(bool full) {
-    for (auto& enemy : _enemies)
-        if (enemy) enemy->Restart(full);
-}
-
-void LevelEnemiesController::SetActive(bool value) {
-    for (auto& enemy : _enemies)
-        if (enemy) enemy->SetActive(value);
-}
 
 void LevelWorthItemsController::Initialize() {
     onItemInvoke.Clear();

@@ -1,5 +1,5 @@
 #pragma once
-// The burglar and his swipe controls. The burglar's movement and animation build on this; what is
+// The burglar. The burglar's movement and animation build on this; what is
 // here already places him at the stage's start point whenever a stage starts or restarts.
 
 #include "engine/core/Component.hpp"
@@ -24,7 +24,5 @@ class PlayerCharacterController : public engine::Component {
     void OnStageStart(Project::Game::LevelStageItem* stage);
     void PlaceAtStart(Project::Game::LevelStageItem& stage);
 };
-
-class UIGameSwipeControls : public engine::Component {};
 
 }  // namespace Corvane::Pilfero::Game
