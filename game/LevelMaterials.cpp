@@ -32,4 +32,10 @@ const std::shared_ptr<engine::render::Material>& LevelMaterials::OutsideGround()
     return m;
 }
 
+std::shared_ptr<engine::render::Material> LevelMaterials::Find(std::string_view name) {
+    for (const auto* material : {&Main(), &House(), &HouseGround(), &Outside(), &OutsideGround()})
+        if ((*material)->Name() == name) return *material;
+    return nullptr;
+}
+
 }  // namespace Corvane::Pilfero::Game

@@ -5,6 +5,7 @@
 #include "engine/render/Material.hpp"
 
 #include <memory>
+#include <string_view>
 
 namespace Corvane::Pilfero::Game {
 
@@ -15,6 +16,10 @@ class LevelMaterials {
     static const std::shared_ptr<engine::render::Material>& HouseGround();    ///< floors
     static const std::shared_ptr<engine::render::Material>& Outside();        ///< around the house
     static const std::shared_ptr<engine::render::Material>& OutsideGround();  ///< the ground outside
+
+    /// The material of that name ("Main", "House", "HouseGround", "Outside", "OutsideGround"), or
+    /// nullptr.
+    static std::shared_ptr<engine::render::Material> Find(std::string_view name);
 };
 
 }  // namespace Corvane::Pilfero::Game

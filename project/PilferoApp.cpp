@@ -15,6 +15,7 @@
 #include "engine/ui/DefaultIcons.hpp"
 #include "engine/ui/SpriteAtlasBuilder.hpp"
 #include "engine/ui/UiSystem.hpp"
+#include "game/ui/GameIcons.hpp"
 #include "project/ConfigsInstaller.hpp"
 #include "project/GlobalInstaller.hpp"
 #include "project/InputRouting.hpp"
@@ -64,6 +65,7 @@ void PilferoApp::AddSystems(engine::World& world) {
     // The game's icons are drawn by code into one atlas (stars, coins, buttons, hand, arrow, ...).
     engine::ui::SpriteAtlasBuilder icons;
     engine::ui::AddDefaultIcons(icons);
+    Pilfero::Game::UI::AddGameIcons(icons);
     ui.Resources().Sprites().AddAtlas(icons.Build());
     world.AddSystem<engine::render::RenderScene>(world);
 }

@@ -16,10 +16,10 @@
 #include "game/items/WorthMoneyInteractiveItem.hpp"
 #include "game/player/PlayerCharacterController.hpp"
 #include "game/traps/LevelTrapItemsController.hpp"
-#include "game/ui/UIGameStarItem.hpp"
 #include "game/ui/UIGameSwipeControls.hpp"
 #include "game/ui/UIResultScreens.hpp"
 #include "project/ConfigsInstaller.hpp"
+#include "project/GameUiTypes.hpp"
 #include "project/SceneInstallers.hpp"
 #include "project/configs/GameConfigs.hpp"
 #include "project/configs/LevelColorsConfig.hpp"
@@ -96,9 +96,10 @@ void RegisterProjectTypes(engine::TypeRegistry& registry) {
     RegisterComponent<Pilfero::Game::LevelStageLimitCollider>(registry);
     RegisterComponent<Pilfero::Game::EnemyCharacterController>(registry);
     RegisterComponent<Pilfero::Game::WorthMoneyInteractiveItem>(registry);
-    RegisterComponent<Pilfero::Game::UI::UIGameStarItem>(registry);
     RegisterComponent<Pilfero::Game::HouseLayout>(registry);
     RegisterComponent<Pilfero::Game::PropLook>(registry);
+
+    RegisterGameUiTypes(registry);
 }
 
 }  // namespace Corvane::Project

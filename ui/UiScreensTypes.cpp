@@ -6,6 +6,8 @@
 #include "extensions/ParticleSystemInvoker.hpp"
 #include "extensions/UICircleRaycaster.hpp"
 #include "extensions/UITextSprites.hpp"
+#include "ui/components/UILoopMotion.hpp"
+#include "ui/components/UISafeArea.hpp"
 #include "ui/components/UIToggler.hpp"
 #include "ui/screens/UIBasePopupScreen.hpp"
 #include "ui/screens/UIBaseScreen.hpp"
@@ -19,6 +21,8 @@ void RegisterUiScreensTypes(engine::TypeRegistry& registry) {
     RegisterComponent<Screens::UIBasePopupScreen>(registry);
     RegisterComponent<Screens::Game::UIGameScreenItem>(registry);
     RegisterComponent<Components::UIToggler>(registry);
+    RegisterComponent<Components::UISafeArea>(registry);
+    RegisterComponent<Components::UILoopMotion>(registry);
 
     RegisterComponent<Extensions::AnimatorCallbacksInvoker>(registry);
     RegisterComponent<Extensions::ParticleSystemInvoker>(registry);

@@ -36,24 +36,6 @@ void UIResultScreenBase::SetButton(engine::Handle<engine::ui::Button>& button, b
     if (auto* b = button.Get()) b->SetInteractable(interactable);
 }
 
-// --- Star slot -------------------------------------------------------------------------------------
-
-void UIGameStarItem::SetActive(bool value, bool animated) {
-    isActive_ = value;
-    pop_.Kill();
-    engine::GameObject* star = _activeObject.Get();
-    if (star == nullptr) return;
-    star->SetActive(value);
-    if (!value || !animated) {
-        star->GetTransform().SetLocalScale(glm::vec3(1.0f));
-        return;
-    }
-    star->GetTransform().SetLocalScale(glm::vec3(0.0f));
-    pop_ = engine::tween::TweenLocalScale(TweenSystem::Of(GetWorld()), star->GetTransform(), glm::vec3(1.0f),
-                                          kPopTime)
-               .SetEase(engine::tween::Ease::OutBack, kPopOvershoot);
-}
-
 // --- Level complete --------------------------------------------------------------------------------
 
 void UILevelCompleteScreen::Initialize(Project::Game::LevelsController& levelsController) {

@@ -46,6 +46,17 @@ void UiSystem::SetScreenSize(glm::ivec2 pixels) {
     screenSize_ = pixels;
 }
 
+void UiSystem::SetSafeAreaInsets(const glm::vec4& insets) {
+    safeInsets_ = glm::max(insets, glm::vec4(0.0f));
+}
+
+Rect UiSystem::SafeArea() const {
+    const glm::vec2 screen(screenSize_);
+    const glm::vec2 lo = glm::min(glm::vec2(safeInsets_.x, safeInsets_.y), screen - 1.0f);
+    const glm::vec2 hi = glm::max(screen - glm::vec2(safeInsets_.z, safeInsets_.w), lo + 1.0f);
+    return Rect::FromCorners(lo, hi);
+}
+
 void UiSystem::RegisterCanvas(Canvas& canvas) {
     if (std::find(canvases_.begin(), canvases_.end(), &canvas) == canvases_.end())
         canvases_.push_back(&canvas);

@@ -38,6 +38,12 @@ class UiSystem final : public WorldSystem {
     /// [pixels, each >= 1] default 1080 x 1920 (portrait phone).
     void SetScreenSize(glm::ivec2 pixels);
     glm::ivec2 ScreenSize() const { return screenSize_; }
+    /// [pixels, each >= 0] the screen's edges kept clear of UI that must stay readable and
+    /// reachable (a notch, rounded corners, a system bar): left, top, right, bottom. Default none.
+    void SetSafeAreaInsets(const glm::vec4& insets);
+    const glm::vec4& SafeAreaInsets() const { return safeInsets_; }
+    /// The screen without the insets [pixels, origin top-left, y down]; never smaller than 1 x 1.
+    Rect SafeArea() const;
 
     /// The draw list of the last pass; valid until the next one. Its textures are kept alive
     /// until then.
@@ -71,6 +77,7 @@ class UiSystem final : public WorldSystem {
     bool HitTest(const Hit& hit, glm::vec2 screenPoint) const;
 
     glm::ivec2 screenSize_{1080, 1920};
+    glm::vec4 safeInsets_{0.0f};
     DrawList drawList_;
     std::vector<std::shared_ptr<const TextureSource>> keepAlive_;
     std::vector<Hit> hits_;
