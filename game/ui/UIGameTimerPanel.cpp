@@ -105,7 +105,10 @@ void UIGameTimerPanel::OnTimeLittleStart(float current, int) {
 
 void UIGameTimerPanel::OnTimeLittle(float current, int) {
     const int seconds = LittleSeconds(current);
-    if (seconds == _lastLittleSeconds) return;
+    // Numbers only count down. The short time raises the alarm, which sets the countdown back to
+    // the alarm time in the same frame (5.0 s, one more whole second than the number just shown);
+    // showing that would flash 5, 6, 5.
+    if (seconds == _lastLittleSeconds || (_lastLittleSeconds >= 0 && seconds > _lastLittleSeconds)) return;
     _lastLittleSeconds = seconds;
     if (auto* big = _bigTimerPanel.Get()) big->ShowNumber(seconds);
 }

@@ -86,7 +86,9 @@ class UIGameTimerPanel : public engine::Component, public Project::Game::ILevelI
 
   private:
     Corvane::UI::Screens::PanelParts Parts() {
-        return {.owner = *this, .root = _gameObject.Get(), .canvasGroup = _canvasGroup.Get()};
+        return {.owner = *this,
+                .root = _gameObject ? _gameObject.Get() : &GetGameObject(),
+                .canvasGroup = _canvasGroup.Get()};
     }
     void OnLevelConfigSet(int, Project::Configs::LevelConfig*) {}
     void OnLevelItemSet(int levelIndex, Project::Game::LevelItem* levelItem);

@@ -9,7 +9,9 @@ void UIShowHidePanel::OnCreate() {
 }
 
 PanelParts UIShowHidePanel::Parts() {
-    return {.owner = *this, .root = _gameObject.Get(), .canvasGroup = _canvasGroup.Get()};
+    // A panel without an authored root is its own root.
+    engine::GameObject* root = _gameObject ? _gameObject.Get() : &GetGameObject();
+    return {.owner = *this, .root = root, .canvasGroup = _canvasGroup.Get()};
 }
 
 void UIShowHidePanel::Show() {

@@ -28,7 +28,7 @@ class UIShowHidePanel : public engine::Component {
                                engine::Field("_canvasGroup", &P::_canvasGroup));
     }
 
-    /// The panel's root object.
+    /// The panel's root object; the panel's own object when not set.
     engine::Handle<engine::GameObject> _gameObject;
     /// The panel's canvas (held for the panel; the show and hide do not use it).
     engine::Handle<engine::ui::Canvas> _canvas;
