@@ -6,16 +6,21 @@
 #include "engine/render/Camera.hpp"
 #include "engine/render/MeshRenderer.hpp"
 #include "engine/ui/UiTypes.hpp"
+#include "extensions/AnimatorCallbacksInvoker.hpp"
 #include "extensions/UICanvasCameraSetter.hpp"
 #include "game/HouseLayout.hpp"
 #include "game/LevelEnterExitController.hpp"
 #include "game/PropLook.hpp"
 #include "game/enemies/EnemyCharacterController.hpp"
 #include "game/enemies/LevelEnemiesController.hpp"
+#include "game/items/BaseInteractiveZone.hpp"
 #include "game/items/LevelWorthItemsController.hpp"
 #include "game/items/WorthMoneyInteractiveItem.hpp"
 #include "game/player/PlayerCharacterController.hpp"
+#include "game/player/PlayerCharacterMoveController.hpp"
 #include "game/traps/LevelTrapItemsController.hpp"
+#include "game/traps/TrapForceInteractiveItem.hpp"
+#include "game/traps/TrapStunInteractiveItem.hpp"
 #include "game/ui/UIGameSwipeControls.hpp"
 #include "game/ui/UIResultScreens.hpp"
 #include "project/ConfigsInstaller.hpp"
@@ -79,7 +84,10 @@ void RegisterProjectTypes(engine::TypeRegistry& registry) {
     RegisterComponent<Pilfero::Game::UI::UILevelCompleteScreen>(registry);
     RegisterComponent<Pilfero::Game::UI::UILevelFailedScreen>(registry);
     RegisterComponent<Pilfero::Game::PlayerCharacterController>(registry);
-    RegisterComponent<Pilfero::Game::UIGameSwipeControls>(registry);
+    RegisterComponent<Pilfero::Game::UI::UIGameSwipeControls>(registry);
+    RegisterComponent<Pilfero::Game::PlayerCharacterMoveController>(registry);
+    RegisterComponent<Pilfero::Game::CharacterMoveController>(registry);
+    RegisterComponent<Pilfero::Game::CharacterAnimatorController>(registry);
 
     // The level flow and the stage world.
     RegisterComponent<Game::LevelItem>(registry);
@@ -96,6 +104,10 @@ void RegisterProjectTypes(engine::TypeRegistry& registry) {
     RegisterComponent<Pilfero::Game::LevelStageLimitCollider>(registry);
     RegisterComponent<Pilfero::Game::EnemyCharacterController>(registry);
     RegisterComponent<Pilfero::Game::WorthMoneyInteractiveItem>(registry);
+    RegisterComponent<Pilfero::Game::BaseInteractiveZone>(registry);
+    RegisterComponent<Pilfero::Game::TrapForceInteractiveItem>(registry);
+    RegisterComponent<Pilfero::Game::TrapStunInteractiveItem>(registry);
+    RegisterComponent<Extensions::AnimatorCallbacksInvoker>(registry);
     RegisterComponent<Pilfero::Game::HouseLayout>(registry);
     RegisterComponent<Pilfero::Game::PropLook>(registry);
 
