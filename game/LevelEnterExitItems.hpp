@@ -11,6 +11,7 @@
 #include "engine/physics/Collider.hpp"
 #include "engine/physics/Rigidbody.hpp"
 #include "project/game/ILevelItemComponent.hpp"
+#include "project/game/tutorial/LevelTutorArrowItem.hpp"
 
 namespace Corvane::Pilfero::Game {
 
@@ -49,11 +50,7 @@ class BaseLevelEnterExitItem : public engine::Component, public Project::Game::I
 
 class LevelEnterItem : public BaseLevelEnterExitItem {};
 
-/// Marks the way for the burglar: an arrow that is switched on and off.
-class LevelTutorArrowItem : public engine::Component {
-  public:
-    void SetActive(bool value) { GetGameObject().SetActive(value); }
-};
+using Project::Game::LevelTutorArrowItem;
 
 class LevelExitItem : public BaseLevelEnterExitItem {
   public:

@@ -34,7 +34,6 @@
 #include "project/game/DevLevelsController.hpp"
 #include "project/game/GameController.hpp"
 #include "project/game/LevelItem.hpp"
-#include "project/game/LevelTutorialController.hpp"
 #include "project/game/LevelsController.hpp"
 #include "project/game/ragdoll/RagdollCameraTypes.hpp"
 #include "project/game/ui/UILevelInfoScreen.hpp"
@@ -92,14 +91,12 @@ void RegisterProjectTypes(engine::TypeRegistry& registry) {
     // The level flow and the stage world.
     RegisterComponent<Game::LevelItem>(registry);
     RegisterComponent<Game::LevelStageItem>(registry);
-    RegisterComponent<Game::LevelTutorialController>(registry);
     RegisterComponent<Pilfero::Game::LevelEnemiesController>(registry);
     RegisterComponent<Pilfero::Game::LevelWorthItemsController>(registry);
     RegisterComponent<Pilfero::Game::LevelTrapItemsController>(registry);
     RegisterComponent<Pilfero::Game::LevelEnterExitController>(registry);
     RegisterComponent<Pilfero::Game::LevelEnterItem>(registry);
     RegisterComponent<Pilfero::Game::LevelExitItem>(registry);
-    RegisterComponent<Pilfero::Game::LevelTutorArrowItem>(registry);
     RegisterComponent<Pilfero::Game::EntranceDoorItem>(registry);
     RegisterComponent<Pilfero::Game::LevelStageLimitCollider>(registry);
     RegisterComponent<Pilfero::Game::EnemyCharacterController>(registry);

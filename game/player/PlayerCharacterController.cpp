@@ -5,6 +5,7 @@
 #include "project/game/LevelItem.hpp"
 #include "project/game/LevelStageItem.hpp"
 #include "project/game/LevelsController.hpp"
+#include "project/game/tutorial/LevelTutorTrapItem.hpp"
 
 #include <glm/geometric.hpp>
 
@@ -49,6 +50,30 @@ void PlayerCharacterController::OnLevelStageSet(Project::Game::LevelStageItem* s
     stage->onAlarm.Remove<&P::OnStageAlarm>(this);
     stage->onAlarm.Add<&P::OnStageAlarm>(this);
     if (stage->GetTutorialController() != nullptr) OnStageTutorialSet(*stage);
+}
+
+void PlayerCharacterController::OnStageTutorialSet(Project::Game::LevelStageItem& stage) {
+    auto* tutorial = stage.GetTutorialController();
+    if (tutorial == nullptr) return;
+    using P = PlayerCharacterController;
+    tutorial->onItemActive.Remove<&P::OnTutorItemActive>(this);
+    tutorial->onItemActive.Add<&P::OnTutorItemActive>(this);
+    tutorial->onItemComplete.Remove<&P::OnTutorItemComplete>(this);
+    tutorial->onItemComplete.Add<&P::OnTutorItemComplete>(this);
+}
+
+void PlayerCharacterController::OnTutorItemActive(BaseLevelTutorItem* tutorItem) {
+    if (tutorItem == nullptr || tutorItem->GetItemType() != Project::Game::ELevelTutorItemType::TRAP_ITEM)
+        return;
+    if (auto* trapItem = dynamic_cast<Project::Game::LevelTutorTrapItem*>(tutorItem)) {
+        trapItem->onWaitAction.Remove<&PlayerCharacterController::LevelTutorTraItemStartWaiting>(this);
+        trapItem->onWaitAction.Add<&PlayerCharacterController::LevelTutorTraItemStartWaiting>(this);
+    }
+}
+
+void PlayerCharacterController::OnTutorItemComplete(BaseLevelTutorItem* tutorItem) {
+    if (tutorItem != nullptr && tutorItem->GetItemType() == Project::Game::ELevelTutorItemType::TRAP_ITEM)
+        SetMoveEnabled(true);
 }
 
 void PlayerCharacterController::OnStageRestart(Project::Game::LevelStageItem* stage) {

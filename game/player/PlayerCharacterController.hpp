@@ -20,6 +20,7 @@ class LevelStageItem;
 
 namespace Corvane::Pilfero::Game {
 
+class BaseLevelTutorItem;
 class WorthMoneyInteractiveItem;
 
 class PlayerCharacterController : public BaseCharacterController {
@@ -82,9 +83,12 @@ class PlayerCharacterController : public BaseCharacterController {
     void OnStageAlarm(Project::Game::LevelStageItem* levelStageItem, bool value);
     /// The danger zone became occupied (true) or empty (false).
     void OnDetectEnemies(bool value);
-    /// The stage's tutorial, when it has one, steers him too (switching his movement off while it
-    /// waits for a trap to be placed); its reactions hook in here.
-    virtual void OnStageTutorialSet(Project::Game::LevelStageItem& levelStageItem) { (void)levelStageItem; }
+    /// The stage's tutorial, when it has one, steers him too: he stands still while a trap step
+    /// waits for the trap, and walks again once a trap step completes.
+    virtual void OnStageTutorialSet(Project::Game::LevelStageItem& levelStageItem);
+    void OnTutorItemActive(BaseLevelTutorItem* tutorItem);
+    void OnTutorItemComplete(BaseLevelTutorItem* tutorItem);
+    void LevelTutorTraItemStartWaiting() { SetMoveEnabled(false); }
     /// Switches his movement on or off without touching anything else.
     void SetMoveEnabled(bool value);
 

@@ -45,7 +45,7 @@ class LevelStageItem : public engine::Component, public ILevelItemComponent {
     engine::Handle<Pilfero::Game::LevelWorthItemsController> _interactiveItemsController;
     engine::Handle<Pilfero::Game::LevelTrapItemsController> _trapItemsController;
     engine::Handle<Pilfero::Game::LevelEnterExitController> _enterExitController;
-    engine::Handle<LevelTutorialController> _levelTutorialController;
+    engine::Handle<Pilfero::Game::LevelTutorialController> _levelTutorialController;
 
     static constexpr auto Fields() {
         using engine::Field;
@@ -85,7 +85,9 @@ class LevelStageItem : public engine::Component, public ILevelItemComponent {
     Pilfero::Game::LevelTrapItemsController* GetTrapItemsController() const {
         return _trapItemsController.Get();
     }
-    LevelTutorialController* GetTutorialController() const { return _levelTutorialController.Get(); }
+    Pilfero::Game::LevelTutorialController* GetTutorialController() const {
+        return _levelTutorialController.Get();
+    }
     Pilfero::Game::LevelEnemiesController* GetEnemiesController() const { return _enemiesController.Get(); }
 
   private:

@@ -10,7 +10,7 @@ void UITutorHandController::Initialize(LevelsController& levelsController) {
     levelsController.onLevelItemSet.Add<&UITutorHandController::OnLevelItemSet>(this);
 }
 
-void UITutorHandController::Initialize(Pilfero::Game::UIGameSwipeControls& swipeControls) {
+void UITutorHandController::Initialize(Pilfero::Game::UI::UIGameSwipeControls& swipeControls) {
     swipeControls.onBeginDrag.Remove<&UITutorHandController::OnBeginDrag>(this);
     swipeControls.onBeginDrag.Add<&UITutorHandController::OnBeginDrag>(this);
 }

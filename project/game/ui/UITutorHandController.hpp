@@ -9,7 +9,7 @@
 
 #include <glm/vec2.hpp>
 
-namespace Corvane::Pilfero::Game {
+namespace Corvane::Pilfero::Game::UI {
 class UIGameSwipeControls;
 }
 
@@ -23,7 +23,7 @@ namespace Corvane::Project::Game::UI {
 
 class UITutorHandController : public engine::Component {
   public:
-    using Injects = engine::di::Inject<LevelsController, Pilfero::Game::UIGameSwipeControls>;
+    using Injects = engine::di::Inject<LevelsController, Pilfero::Game::UI::UIGameSwipeControls>;
 
     engine::Handle<UITutorHandPanel> _tutorHandPanel;
     static constexpr auto Fields() {
@@ -31,7 +31,7 @@ class UITutorHandController : public engine::Component {
     }
 
     void Initialize(LevelsController& levelsController);
-    void Initialize(Pilfero::Game::UIGameSwipeControls& swipeControls);
+    void Initialize(Pilfero::Game::UI::UIGameSwipeControls& swipeControls);
 
     bool IsShown() const { return _isShown; }
 

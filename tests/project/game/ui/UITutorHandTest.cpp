@@ -27,8 +27,8 @@ class UITutorHandTest : public Pilfero::Game::UI::test::StageFixture {
     }
     bool Visible() const { return panel->GetGameObject().ActiveSelf() && group->Alpha() > 0.0f; }
 
-    Pilfero::Game::UIGameSwipeControls& swipe =
-        world.CreateGameObject("Swipe").AddComponent<Pilfero::Game::UIGameSwipeControls>();
+    Pilfero::Game::UI::UIGameSwipeControls& swipe =
+        world.CreateGameObject("Swipe").AddComponent<Pilfero::Game::UI::UIGameSwipeControls>();
     engine::ui::CanvasGroup* group = nullptr;
     engine::Transform* title = nullptr;
     UITutorHandPanel* panel = nullptr;
