@@ -11,6 +11,9 @@
 #include "game/ui/UIGameStageInfo.hpp"
 #include "game/ui/UIGameStarItem.hpp"
 #include "game/ui/UIGameTimerPanel.hpp"
+#include "game/ui/UIGameTrapItem.hpp"
+#include "game/ui/UIGameTrapTutorItem.hpp"
+#include "game/ui/UIGameTrapsScreen.hpp"
 #include "game/ui/UIInteractiveItemsScreen.hpp"
 #include "project/game/LevelTutorialController.hpp"
 #include "project/game/colors/BaseMaterialLevelColors.hpp"
@@ -43,6 +46,11 @@ void RegisterGameUiTypes(engine::TypeRegistry& registry) {
     RegisterComponent<UI::UIGameTimerPanel>(registry);
     RegisterComponent<UI::UIBigTimerPanel>(registry);
     RegisterComponent<UI::UIBigTimerNumberItem>(registry);
+
+    // Traps screen.
+    RegisterComponent<UI::UIGameTrapsScreen>(registry);
+    RegisterComponent<UI::UIGameTrapItem>(registry);
+    RegisterComponent<UI::UIGameTrapTutorItem>(registry);
 
     // Overlays over the scene.
     RegisterComponent<UI::UIEmotionsScreen>(registry);

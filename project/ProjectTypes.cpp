@@ -104,7 +104,6 @@ void RegisterProjectTypes(engine::TypeRegistry& registry) {
     RegisterComponent<Pilfero::Game::BaseInteractiveZone>(registry);
     RegisterComponent<Pilfero::Game::TrapForceInteractiveItem>(registry);
     RegisterComponent<Pilfero::Game::TrapStunInteractiveItem>(registry);
-    RegisterComponent<Extensions::AnimatorCallbacksInvoker>(registry);
     RegisterComponent<Pilfero::Game::HouseLayout>(registry);
     RegisterComponent<Pilfero::Game::PropLook>(registry);
 
