@@ -1,5 +1,6 @@
 // Steering the burglar through the real game scene headless: pointer drags, keys and the gamepad
 // stick arrive as the window would deliver them, through the UI's input to the swipe control.
+#include "BurglarStandIn.hpp"
 #include "GameAppFixture.hpp"
 
 #include "engine/platform/Screen.hpp"
@@ -9,6 +10,7 @@
 #include "game/player/PlayerCharacterController.hpp"
 #include "game/player/PlayerCharacterMoveController.hpp"
 #include "game/ui/UIGameSwipeControls.hpp"
+#include "game/ui/UIResultScreens.hpp"
 #include "project/game/GameController.hpp"
 #include "project/game/LevelsController.hpp"
 
@@ -92,6 +94,40 @@ class StagePlayTest : public GameAppFixture {
     }
     glm::vec2 Centre() const { return glm::vec2(engine::Screen::Size()) * 0.5f; }
 
+    /// Holds the arrow-like keys that point him at `target` (on the floor) until he is within
+    /// `near` of it, as a player would; false when he does not get there within `limit` frames.
+    bool SteerTo(glm::vec2 target, float near = 0.15f, int limit = 60 * 20) {
+        bool held[4] = {false, false, false, false};  // d, a, w, s
+        const int keys[4] = {kKeyD, 'a', kKeyW, kKeyS};
+        auto set = [&](int i, bool down) {
+            if (held[i] == down) return;
+            held[i] = down;
+            input->Push(Key(down ? InputEventType::KeyDown : InputEventType::KeyUp, keys[i]));
+        };
+        bool arrived = false;
+        for (int frame = 0; frame < limit && !arrived; ++frame) {
+            const glm::vec3 at = player->GetTransform().Position();
+            const glm::vec2 to = target - glm::vec2(at.x, at.z);
+            arrived = glm::length(to) <= near;
+            const float dead = near * 0.5f;
+            set(0, !arrived && to.x > dead);
+            set(1, !arrived && to.x < -dead);
+            set(2, !arrived && to.y > dead);
+            set(3, !arrived && to.y < -dead);
+            Step(1);
+        }
+        for (int i = 0; i < 4; ++i) set(i, false);
+        Step(1);
+        return arrived;
+    }
+    static InputEvent Key(InputEventType type, int key, float value = 0.0f) {
+        InputEvent e;
+        e.type = type;
+        e.key = key;
+        e.value = value;
+        return e;
+    }
+
     Game::LevelStageItem* stage = nullptr;
     PlayerCharacterController* player = nullptr;
     PlayerCharacterMoveController* move = nullptr;
@@ -148,14 +184,6 @@ struct KeyCase {
     std::vector<InputEvent> release;
     glm::vec3 heading;
 };
-
-InputEvent Key(InputEventType type, int key, float value = 0.0f) {
-    InputEvent e;
-    e.type = type;
-    e.key = key;
-    e.value = value;
-    return e;
-}
 
 TEST_F(StagePlayTest, KeysAndTheStickSteerTheWayTheSameDragWould) {
     const float diagonal = std::sqrt(0.5f);
@@ -229,6 +257,64 @@ TEST_F(StagePlayTest, TheGameCameraRidesOnHisCameraPoint) {
     EXPECT_LT(glm::length(glm::vec3(point->Position() - player->GetTransform().Position()) -
                           glm::vec3(0.0f, 10.0f, -6.0f)),
               1e-3f);
+}
+
+TEST_F(StagePlayTest, TheFirstLevelPlayedWithKeysAloneIsComplete) {
+    auto* level = world->FindFirstActive<Game::LevelsController>()->GetCurrentLevelItem();
+    // In through the door, past two valuables on the left, out through the exit.
+    const glm::vec2 path[] = {{0.0f, 2.6f}, {-3.0f, 2.6f}, {-3.0f, 2.0f}};
+    for (const glm::vec2& point : path) ASSERT_TRUE(SteerTo(point)) << point.x << ", " << point.y;
+    Step(45);  // he stands at the first valuable until it goes off
+    EXPECT_EQ(stage->GetMoneyController().LevelMoney(), 25);
+    ASSERT_TRUE(SteerTo({-4.0f, 0.0f}));
+    Step(45);
+    EXPECT_EQ(stage->GetMoneyController().LevelMoney(), 50);
+    EXPECT_FALSE(stage->IsComplete());
+    SteerTo({-4.0f, -2.5f}, 0.15f, 60 * 3);  // into the exit area, where the stage ends and he stops
+    EXPECT_TRUE(stage->IsComplete());
+    EXPECT_TRUE(level->IsComplete());
+    EXPECT_TRUE(player->GetAnimatorController()->GetAnimator()->GetBool("victory"));
+    EXPECT_LT(glm::length(Walk(20)), 1e-3f) << "he stands still for his victory";
+}
+
+TEST_F(StagePlayTest, TheCameraFollowsHimIntoEveryStageOfALevel) {
+    auto* camera = world->FindFirstActive<Pilfero::Game::GameCameraItem>();
+    auto& levels = *world->FindFirstActive<Game::LevelsController>();
+    BurglarStandIn stand(*world);
+    auto expectCameraOver = [&](const Game::LevelStageItem& s) {
+        const glm::vec3 start = s.GetEnterExitController()->GetStartPoint()->Position();
+        EXPECT_LT(glm::length(camera->GetTransform().Position() - (start + glm::vec3(0.0f, 10.0f, -6.0f))),
+                  1e-3f);
+    };
+    auto waitForStage = [&](int levelIndex, int stageIndex) -> Game::LevelStageItem* {
+        const bool started = StepUntil([&] {
+            auto* level = levels.GetCurrentLevelItem();
+            auto* current = level != nullptr ? level->GetCurrentStageItem() : nullptr;
+            return levels.GetCurrentLevelIndex() == levelIndex && current != nullptr && current->IsActive() &&
+                   current->GetIndex() == stageIndex;
+        });
+        EXPECT_TRUE(started) << "level " << levelIndex << " stage " << stageIndex;
+        Step(2);
+        return started ? levels.GetCurrentLevelItem()->GetCurrentStageItem() : nullptr;
+    };
+    auto play = [&](Game::LevelStageItem& s) {
+        stand.Enter(s);
+        stand.Take(s, 1000);
+        stand.Leave(s);
+    };
+
+    expectCameraOver(*stage);
+    play(*stage);
+    auto* complete = world->FindFirstActive<Pilfero::Game::UI::UILevelCompleteScreen>();
+    ASSERT_TRUE(StepUntil([&] { return complete->IsVisible(); }));
+    Step(90);
+    complete->OnContinueButtonClick();
+    for (int index : {0, 1}) {
+        Game::LevelStageItem* next = waitForStage(1, index);
+        ASSERT_NE(next, nullptr);
+        expectCameraOver(*next);
+        play(*next);
+    }
 }
 
 }  // namespace
