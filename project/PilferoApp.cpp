@@ -55,7 +55,7 @@ engine::SceneDefinition SceneFromTemplate(engine::World& world, const char* name
 }  // namespace
 
 void PilferoApp::AddSystems(engine::World& world) {
-    world.AddSystem<engine::PhysicsWorld>();
+    SetGameLayerCollisions(world.AddSystem<engine::PhysicsWorld>());
     engine::AddColliderNavMeshSources(world.AddSystem<engine::NavigationWorld>());
     Game::AddCharacterAnimation(world.AddSystem<engine::AnimationSystem>());
     world.AddSystem<engine::tween::TweenSystem>();

@@ -1,8 +1,14 @@
 #pragma once
 // The object layers of the game. Colliders of the house are on Ground and Walls; characters, items
 // and trigger volumes each on their own, so sight, placement and triggers can filter by layer.
+// A thrown resident moves to DeadBody: it still falls on the floor and against the walls, but
+// nothing sees it, it blocks no one and it sets off no trigger.
 
 #include <cstdint>
+
+namespace engine {
+class PhysicsWorld;
+}
 
 namespace Corvane::Project {
 
@@ -14,10 +20,15 @@ struct GameLayers {
     static constexpr int Enemy = 11;
     static constexpr int Interactive = 12;
     static constexpr int Trigger = 13;
+    static constexpr int DeadBody = 14;
     static constexpr std::uint32_t Bit(int layer) { return 1u << static_cast<unsigned>(layer); }
 };
 
 /// Names the layers for content and tools.
 void NameGameLayers();
+
+/// Which layers touch: a dead body touches only the house (Default, Ground, Walls) and other dead
+/// bodies.
+void SetGameLayerCollisions(engine::PhysicsWorld& physics);
 
 }  // namespace Corvane::Project

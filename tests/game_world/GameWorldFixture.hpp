@@ -14,6 +14,7 @@
 #include "engine/navigation/NavigationWorld.hpp"
 #include "engine/physics/PhysicsWorld.hpp"
 #include "project/ProjectTypes.hpp"
+#include "project/game/GameLayers.hpp"
 #include "project/game/ragdoll/CharacterAnimation.hpp"
 #include "project/game/ragdoll/RagdollCameraTypes.hpp"
 
@@ -54,6 +55,7 @@ class GameWorldFixture : public ::testing::Test {
 
     GameWorldFixture() {
         RegisterGameWorldTypes(registry);
+        Project::SetGameLayerCollisions(physics);
         engine::AddColliderNavMeshSources(navigation);
         Project::Game::AddCharacterAnimation(animation);
     }
