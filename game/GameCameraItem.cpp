@@ -5,47 +5,39 @@
 #include "game/player/PlayerCharacterController.hpp"
 #include "tools/cameras/PointFollower.hpp"
 
-#include <optional>
+#include <glm/trigonometric.hpp>
+
+#include <algorithm>
+#include <cmath>
 
 namespace Corvane::Pilfero::Game {
 
-namespace {
-
-[[maybe_unused]] engine::Transform* AsTransform(engine::Transform* point) {
-    return point;
-}
-[[maybe_unused]] engine::Transform* AsTransform(engine::Transform& point) {
-    return &point;
-}
-[[maybe_unused]] engine::Transform* AsTransform(const engine::Handle<engine::Transform>& point) {
-    return point.Get();
-}
-
-// The burglar's camera point; nothing while his controller does not expose one yet (the stage
-// world's character lands separately), in which case the camera keeps the target the scene gave it.
-template <class Player>
-std::optional<engine::Transform*> CameraPointOf(Player& player) {
-    if constexpr (requires { player.GetCameraPoint(); })
-        return AsTransform(player.GetCameraPoint());
-    else
-        return std::nullopt;
-}
-
-}  // namespace
-
 void GameCameraItem::Initialize(PlayerCharacterController& playerCharacterController) {
-    const std::optional<engine::Transform*> point = CameraPointOf(playerCharacterController);
-    if (!point) {
+    engine::Transform* point = playerCharacterController.GetCameraPoint();
+    if (point == nullptr) {
         engine::log::Warning("GameCameraItem", "Initialize",
                              "{}: the burglar has no camera point; target kept", GetGameObject().Name());
         return;
     }
-    _targetTransform = *point;
+    _targetTransform = point;
 }
 
-void GameCameraItem::OnUpdate(float deltaTime) {
-    (void)deltaTime;
+float GameCameraItem::VerticalFieldOfView(float fitFieldOfView, float aspect) {
+    const float fit = std::clamp(fitFieldOfView, 1.0f, 179.0f);
+    if (!(aspect > 0.0f) || aspect >= 1.0f) return fit;
+    // Portrait: the fitted angle runs across the width.
+    const float vertical = 2.0f * std::atan(std::tan(glm::radians(fit) * 0.5f) / aspect);
+    return std::clamp(glm::degrees(vertical), 1.0f, 179.0f);
+}
+
+void GameCameraItem::OnUpdate(float) {
     Tools::CopyWorldPose(_targetTransform.Get(), _transform.Get());
+    if (auto* camera = _camera.Get()) {
+        const glm::vec2 pixels =
+            camera->ScreenSize() * glm::vec2(camera->ViewportRect().z, camera->ViewportRect().w);
+        camera->SetFieldOfView(
+            VerticalFieldOfView(_fitFieldOfView, pixels.y > 0.0f ? pixels.x / pixels.y : 1.0f));
+    }
 }
 
 }  // namespace Corvane::Pilfero::Game

@@ -6,6 +6,7 @@
 #include "engine/render/Camera.hpp"
 #include "engine/render/MeshRenderer.hpp"
 #include "engine/ui/UiTypes.hpp"
+#include "extensions/AnimatorCallbacksInvoker.hpp"
 #include "extensions/UICanvasCameraSetter.hpp"
 #include "game/HouseLayout.hpp"
 #include "game/LevelEnterExitController.hpp"
@@ -14,10 +15,14 @@
 #include "game/enemies/EnemyCharacterMovePath.hpp"
 #include "game/enemies/EnemySleepingZone.hpp"
 #include "game/enemies/LevelEnemiesController.hpp"
+#include "game/items/BaseInteractiveZone.hpp"
 #include "game/items/LevelWorthItemsController.hpp"
 #include "game/items/WorthMoneyInteractiveItem.hpp"
 #include "game/player/PlayerCharacterController.hpp"
+#include "game/player/PlayerCharacterMoveController.hpp"
 #include "game/traps/LevelTrapItemsController.hpp"
+#include "game/traps/TrapForceInteractiveItem.hpp"
+#include "game/traps/TrapStunInteractiveItem.hpp"
 #include "game/ui/UIGameStarItem.hpp"
 #include "game/ui/UIGameSwipeControls.hpp"
 #include "game/ui/UIResultScreens.hpp"
@@ -82,7 +87,10 @@ void RegisterProjectTypes(engine::TypeRegistry& registry) {
     RegisterComponent<Pilfero::Game::UI::UILevelCompleteScreen>(registry);
     RegisterComponent<Pilfero::Game::UI::UILevelFailedScreen>(registry);
     RegisterComponent<Pilfero::Game::PlayerCharacterController>(registry);
-    RegisterComponent<Pilfero::Game::UIGameSwipeControls>(registry);
+    RegisterComponent<Pilfero::Game::UI::UIGameSwipeControls>(registry);
+    RegisterComponent<Pilfero::Game::PlayerCharacterMoveController>(registry);
+    RegisterComponent<Pilfero::Game::CharacterMoveController>(registry);
+    RegisterComponent<Pilfero::Game::CharacterAnimatorController>(registry);
 
     // The level flow and the stage world.
     RegisterComponent<Game::LevelItem>(registry);
@@ -102,6 +110,10 @@ void RegisterProjectTypes(engine::TypeRegistry& registry) {
     RegisterComponent<Pilfero::Game::EnemySleepingZone>(registry);
     RegisterComponent<Tools::FieldOfView>(registry);
     RegisterComponent<Pilfero::Game::WorthMoneyInteractiveItem>(registry);
+    RegisterComponent<Pilfero::Game::BaseInteractiveZone>(registry);
+    RegisterComponent<Pilfero::Game::TrapForceInteractiveItem>(registry);
+    RegisterComponent<Pilfero::Game::TrapStunInteractiveItem>(registry);
+    RegisterComponent<Extensions::AnimatorCallbacksInvoker>(registry);
     RegisterComponent<Pilfero::Game::UI::UIGameStarItem>(registry);
     RegisterComponent<Pilfero::Game::HouseLayout>(registry);
     RegisterComponent<Pilfero::Game::PropLook>(registry);

@@ -31,7 +31,7 @@ class LoadingInstaller : public engine::SceneInstaller {
 class GameSceneInstaller : public engine::SceneInstaller {
   public:
     engine::Handle<Game::UI::UILevelInfoScreen> _levelInfoScreen;
-    engine::Handle<Pilfero::Game::UIGameSwipeControls> _gameSwipeControls;
+    engine::Handle<Pilfero::Game::UI::UIGameSwipeControls> _gameSwipeControls;
     engine::Handle<Pilfero::Game::UI::UILevelCompleteScreen> _levelCompleteScreen;
     engine::Handle<Pilfero::Game::UI::UILevelFailedScreen> _levelFailedScreen;
     engine::Handle<Game::GameController> _gameController;

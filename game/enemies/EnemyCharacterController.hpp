@@ -9,6 +9,7 @@ namespace Corvane::Pilfero::Game {
 /// A resident. Its sight and patrols build on this; the stage sets its alarm state.
 class EnemyCharacterController : public BaseCharacterController {
   public:
+    ECharacterType CharacterType() const override { return ECharacterType::ENEMY; }
     void SetAlarmState(bool value) { isAlarm_ = value; }
     bool IsAlarmState() const { return isAlarm_; }
     void Restart(bool full) override {

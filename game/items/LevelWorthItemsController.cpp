@@ -8,21 +8,25 @@ namespace Corvane::Pilfero::Game {
 
 void LevelWorthItemsController::Initialize() {
     onItemInvoke.Clear();
-    onAllItemsInvoke.Clear();
-    for (auto& item : _items)
-        if (item) item->Initialize();
-    taken_.clear();
+    for (auto& item : _items) {
+        if (!item) continue;
+        item->Initialize();
+        item->onInvoke.Add<&LevelWorthItemsController::OnItemInvoke>(this);
+    }
+    _collectItems = 0;
 }
 
 void LevelWorthItemsController::Restart(bool full) {
-    for (auto& item : _items)
-        if (item) item->Restart(full);
-    taken_.clear();
+    if (full)
+        for (auto& item : _items)
+            if (item) item->Restart(true);
+    _collectItems = 0;
 }
 
 void LevelWorthItemsController::SetActive(bool value) {
     for (auto& item : _items)
         if (item) item->SetActive(value);
+    if (value) CheckAllItemsInvoke();
 }
 
 std::int32_t LevelWorthItemsController::GetWorthValues() const {
@@ -32,16 +36,20 @@ std::int32_t LevelWorthItemsController::GetWorthValues() const {
     return sum;
 }
 
-void LevelWorthItemsController::TakeItem(WorthMoneyInteractiveItem& item) {
-    engine::Handle<WorthMoneyInteractiveItem> handle(item);
-    if (!item.IsActive() || std::find(taken_.begin(), taken_.end(), handle) != taken_.end()) return;
-    taken_.push_back(handle);
-    onItemInvoke.Raise(&item, false);
-    item.SetActive(false);
-    onItemInvoke.Raise(&item, true);
+void LevelWorthItemsController::OnItemInvoke(BaseInteractiveItem* item, bool full) {
+    auto* worth = dynamic_cast<WorthInteractiveItem*>(item);
+    if (worth == nullptr) return;
+    onItemInvoke.Raise(worth, full);
+    if (full) return;
+    ++_collectItems;
+    CheckAllItemsInvoke();
+}
+
+void LevelWorthItemsController::CheckAllItemsInvoke() {
+    // Valuables gone from the house (none in shipped content) cannot be taken, so they do not count.
     const auto live =
         std::count_if(_items.begin(), _items.end(), [](const auto& h) { return static_cast<bool>(h); });
-    if (static_cast<std::ptrdiff_t>(taken_.size()) >= live) onAllItemsInvoke.Raise();
+    if (_collectItems == static_cast<std::int32_t>(live)) onAllItemsInvoke.Raise();
 }
 
 }  // namespace Corvane::Pilfero::Game

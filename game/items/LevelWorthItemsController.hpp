@@ -1,5 +1,5 @@
 #pragma once
-// The valuables of a stage: each taken, and all taken.
+// The valuables of a stage: reports each one taken and all of them taken.
 
 #include "engine/core/Component.hpp"
 #include "engine/core/Event.hpp"
@@ -14,24 +14,37 @@ namespace Corvane::Pilfero::Game {
 
 class LevelWorthItemsController : public engine::Component, public Project::Game::ILevelItemComponent {
   public:
-    /// An item was taken (`full` false), then its take animation ended (`full` true).
-    engine::Event<BaseInteractiveItem*, bool> onItemInvoke;
+    /// A valuable was taken (`full` false), then finished its take animation (`full` true).
+    engine::Event<WorthInteractiveItem*, bool> onItemInvoke;
+    /// Every valuable of the stage has been taken (also raised on activation when there are none).
     engine::Event<> onAllItemsInvoke;
-    std::vector<engine::Handle<WorthMoneyInteractiveItem>> _items;
+
+    engine::Handle<engine::Transform> _transform;
+    std::vector<engine::Handle<WorthInteractiveItem>> _items;
+
     static constexpr auto Fields() {
-        return std::make_tuple(engine::Field("_items", &LevelWorthItemsController::_items));
+        using engine::Field;
+        return std::make_tuple(Field("_transform", &LevelWorthItemsController::_transform),
+                               Field("_items", &LevelWorthItemsController::_items));
     }
 
+    /// Empties onItemInvoke; initialises every valuable and listens to it; nothing taken.
     void Initialize() override;
+    /// With `full` every valuable restarts; nothing taken.
     void Restart(bool full) override;
+    /// Every valuable; activating also checks whether all are taken.
     void SetActive(bool value) override;
-    /// The summed worth of the stage's valuables.
+
+    /// The summed worth of the valuables: the most money the stage can yield.
     std::int32_t GetWorthValues() const;
-    /// The burglar takes `item`: both reports, then "all taken" after the last one.
-    void TakeItem(WorthMoneyInteractiveItem& item);
+    /// Valuables taken in this run.
+    std::int32_t CollectedCount() const { return _collectItems; }
 
   private:
-    std::vector<engine::Handle<WorthMoneyInteractiveItem>> taken_;
+    void OnItemInvoke(BaseInteractiveItem* item, bool full);
+    void CheckAllItemsInvoke();
+
+    std::int32_t _collectItems = 0;
 };
 
 }  // namespace Corvane::Pilfero::Game

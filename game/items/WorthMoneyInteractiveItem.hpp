@@ -1,23 +1,13 @@
 #pragma once
-// A money valuable: taking it adds its worth to the stage's money.
+// A money valuable: its worth is added to the stage's money when the burglar takes it.
 
-#include "engine/core/Fields.hpp"
-#include "game/items/BaseInteractiveItem.hpp"
-
-#include <cstdint>
+#include "game/items/WorthInteractiveItem.hpp"
 
 namespace Corvane::Pilfero::Game {
 
-/// A valuable: taking it adds its value to the stage's money.
-class WorthMoneyInteractiveItem : public BaseInteractiveItem {
+class WorthMoneyInteractiveItem : public WorthInteractiveItem {
   public:
-    std::int32_t _value = 10;
-    static constexpr auto Fields() {
-        return std::tuple_cat(BaseInteractiveItem::Fields(),
-                              std::make_tuple(engine::Field("_value", &WorthMoneyInteractiveItem::_value)));
-    }
     WorthMoneyInteractiveItem() { _itemId = EInteractiveItemId::WORTH_MONEY; }
-    std::int32_t GetValue() const { return _value; }
 };
 
 }  // namespace Corvane::Pilfero::Game

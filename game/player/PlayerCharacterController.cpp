@@ -1,9 +1,21 @@
 #include "game/player/PlayerCharacterController.hpp"
 
 #include "engine/core/GameObject.hpp"
+#include "game/items/WorthMoneyInteractiveItem.hpp"
+#include "project/game/LevelItem.hpp"
+#include "project/game/LevelStageItem.hpp"
 #include "project/game/LevelsController.hpp"
 
+#include <glm/geometric.hpp>
+
 namespace Corvane::Pilfero::Game {
+
+void PlayerCharacterController::OnCreate() {
+    if (auto* zone = _dangerDetectInteractiveZone.Get()) {
+        zone->onDetectComponents.Remove<&PlayerCharacterController::OnDetectEnemies>(this);
+        zone->onDetectComponents.Add<&PlayerCharacterController::OnDetectEnemies>(this);
+    }
+}
 
 void PlayerCharacterController::Initialize(Project::Game::LevelsController& levelsController) {
     levelsController.onLevelItemSet.Remove<&PlayerCharacterController::OnLevelItemSet>(this);
@@ -11,25 +23,123 @@ void PlayerCharacterController::Initialize(Project::Game::LevelsController& leve
 }
 
 void PlayerCharacterController::OnLevelItemSet(int, Project::Game::LevelItem* levelItem) {
-    levelItem->onLevelStageSet.Remove<&PlayerCharacterController::OnLevelStageSet>(this);
-    levelItem->onLevelStageSet.Add<&PlayerCharacterController::OnLevelStageSet>(this);
+    if (levelItem != nullptr) {
+        levelItem->onLevelStageSet.Remove<&PlayerCharacterController::OnLevelStageSet>(this);
+        levelItem->onLevelStageSet.Add<&PlayerCharacterController::OnLevelStageSet>(this);
+    }
+    Initialize();
+}
+
+void PlayerCharacterController::Initialize() {
+    if (auto* zone = _dangerDetectInteractiveZone.Get()) zone->Initialize();
+    BaseCharacterController::Initialize();
 }
 
 void PlayerCharacterController::OnLevelStageSet(Project::Game::LevelStageItem* stage) {
     if (stage == nullptr) return;
-    stage->onStart.Remove<&PlayerCharacterController::OnStageStart>(this);
-    stage->onStart.Add<&PlayerCharacterController::OnStageStart>(this);
+    using P = PlayerCharacterController;
+    stage->onStart.Remove<&P::OnStageRestart>(this);
+    stage->onStart.Add<&P::OnStageRestart>(this);
+    stage->onRestart.Remove<&P::OnStageRestart>(this);
+    stage->onRestart.Add<&P::OnStageRestart>(this);
+    stage->onComplete.Remove<&P::OnStageComplete>(this);
+    stage->onComplete.Add<&P::OnStageComplete>(this);
+    stage->onFailed.Remove<&P::OnStageFailed>(this);
+    stage->onFailed.Add<&P::OnStageFailed>(this);
+    stage->onAlarm.Remove<&P::OnStageAlarm>(this);
+    stage->onAlarm.Add<&P::OnStageAlarm>(this);
+    if (stage->GetTutorialController() != nullptr) OnStageTutorialSet(*stage);
 }
 
-void PlayerCharacterController::OnStageStart(Project::Game::LevelStageItem* stage) {
-    if (stage != nullptr) PlaceAtStart(*stage);
+void PlayerCharacterController::OnStageRestart(Project::Game::LevelStageItem* stage) {
+    Restart(true);
+    if (stage != nullptr) {
+        const auto* enterExit = stage->GetEnterExitController();
+        const engine::Transform* start = enterExit != nullptr ? enterExit->GetStartPoint() : nullptr;
+        engine::Transform& self = _transform ? *_transform : GetTransform();
+        if (start != nullptr) {
+            self.SetPosition(start->Position());
+            // Face into the house: from the start point towards the stage's middle.
+            glm::vec3 inwards = stage->GetTransform().Position() - start->Position();
+            inwards.y = 0.0f;
+            if (auto* move = GetMoveController(); move != nullptr &&
+                                                  move->GetRotationTransform() != nullptr &&
+                                                  glm::dot(inwards, inwards) > 1e-6f)
+                move->GetRotationTransform()->SetForward(inwards);
+        }
+    }
+    SetActive(true);
 }
 
-void PlayerCharacterController::PlaceAtStart(Project::Game::LevelStageItem& stage) {
-    auto* enterExit = stage.GetEnterExitController();
-    if (enterExit == nullptr || enterExit->GetStartPoint() == nullptr) return;
-    GetTransform().SetPosition(enterExit->GetStartPoint()->Position());
-    GetTransform().SetForward({0.0f, 0.0f, -1.0f});  // facing into the house
+void PlayerCharacterController::Restart(bool full) {
+    BaseCharacterController::Restart(full);
+    isAlarm_ = false;
+    if (auto* field = _trapField.Get()) {
+        const float reach = _playerConfig ? _playerConfig->GetTrapPlaceRadius() : 0.0f;
+        field->SetStartSize(reach * 2.0f);
+        field->Stop(true);
+    }
+    if (full)
+        if (auto* zone = _dangerDetectInteractiveZone.Get()) zone->Restart(true);
+}
+
+void PlayerCharacterController::SetActive(bool value) {
+    BaseCharacterController::SetActive(value);
+    if (auto* zone = _dangerDetectInteractiveZone.Get()) zone->SetActive(value);
+}
+
+bool PlayerCharacterController::SetInteractiveItemDoing(BaseInteractiveItem* item, bool state) {
+    return BaseCharacterController::SetInteractiveItemDoing(item, state);
+}
+
+void PlayerCharacterController::InvokeInteractiveItem(BaseInteractiveItem* item) {
+    if (auto* money = dynamic_cast<WorthMoneyInteractiveItem*>(item)) InvokeInteractiveItem(money);
+}
+
+void PlayerCharacterController::InvokeInteractiveItem(WorthMoneyInteractiveItem*) {}
+
+void PlayerCharacterController::OnStageComplete(Project::Game::LevelStageItem*) {
+    SetMoveEnabled(false);
+    if (auto* animator = GetAnimatorController()) animator->SetVictoryState(true);
+}
+
+void PlayerCharacterController::OnStageFailed(Project::Game::LevelStageItem*, EGameFailedReason) {
+    SetMoveEnabled(false);
+    if (auto* animator = GetAnimatorController()) animator->SetDefeatState(true);
+}
+
+void PlayerCharacterController::OnStageAlarm(Project::Game::LevelStageItem*, bool value) {
+    SetAsAlarmState(value);
+}
+
+void PlayerCharacterController::SetAsAlarmState(bool value) {
+    isAlarm_ = value;
+    if (auto* move = GetMoveController()) move->SetAlarmState(value);
+    if (auto* animator = GetAnimatorController()) animator->SetAlarmState(value);
+    if (value) SetEmotions(ECharacterEmotion::ALARM);
+}
+
+void PlayerCharacterController::OnDetectEnemies(bool value) {
+    if (value) SetEmotions(ECharacterEmotion::DANGER);
+    if (auto* animator = GetAnimatorController()) animator->SetDangerState(value);
+}
+
+void PlayerCharacterController::SetTrapSetter(bool value) {
+    auto* field = _trapField.Get();
+    if (field == nullptr) return;
+    if (value)
+        field->Play(true);
+    else
+        field->Stop(true);
+}
+
+void PlayerCharacterController::SetMoveEnabled(bool value) {
+    if (auto* move = GetMoveController()) move->SetActive(value);
+}
+
+engine::Transform* PlayerCharacterController::GetMoveTransform() const {
+    const auto* move = GetMoveController();
+    return move != nullptr ? move->GetTransform() : nullptr;
 }
 
 }  // namespace Corvane::Pilfero::Game

@@ -131,7 +131,7 @@ void LevelStageItem::OnPlayerExitInvoke(PlayerCharacterController*) {
     OnExit();
 }
 
-void LevelStageItem::OnInteractiveItemInvoke(BaseInteractiveItem* item, bool full) {
+void LevelStageItem::OnInteractiveItemInvoke(WorthInteractiveItem* item, bool full) {
     if (full) return;  // the second report, when the take animation ends
     if (auto* vibration = Tools::VibrationController::Instance())
         vibration->Play(Tools::EVibrationType::SoftImpact);

@@ -93,7 +93,7 @@ class LevelStageItem : public engine::Component, public ILevelItemComponent {
                               Pilfero::Game::PlayerCharacterController* player, bool state);
     void OnPlayerEnterInvoke(Pilfero::Game::PlayerCharacterController* player);
     void OnPlayerExitInvoke(Pilfero::Game::PlayerCharacterController* player);
-    void OnInteractiveItemInvoke(Pilfero::Game::BaseInteractiveItem* item, bool full);
+    void OnInteractiveItemInvoke(Pilfero::Game::WorthInteractiveItem* item, bool full);
     void OnInteractiveAllItemsInvoke() { OnNeedToExit(true); }
     void OnLevelTimeEndInvoke() { OnTimeEnd(); }
     void OnLevelTimeLittleStartInvoke(float, int) { OnAlarmStage(true); }

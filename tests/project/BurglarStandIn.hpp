@@ -28,12 +28,15 @@ class BurglarStandIn {
         MoveTo(enterExit->GetStartPoint()->Position());
         MoveTo(enterExit->GetStartPoint()->Position() + glm::vec3(0.0f, 0.0f, -3.0f));
     }
-    /// Takes valuables of the stage until at least `money` is taken.
+    /// Takes valuables of the stage until at least `money` is taken: stands at each one until it
+    /// goes off (at most a few seconds each).
     void Take(Game::LevelStageItem& stage, int money) {
         auto* items = stage._interactiveItemsController.Get();
         for (auto& item : items->_items) {
             if (stage.GetMoneyController().LevelMoney() >= money) break;
-            if (item) items->TakeItem(*item);
+            if (!item || !item->IsActive()) continue;
+            MoveTo(item->GetItemTransform().Position(), 1);
+            for (int frame = 0; frame < 60 * 5 && item->IsActive(); ++frame) world_.Step(1.0f / 60.0f);
         }
     }
     void Leave(Game::LevelStageItem& stage) {
