@@ -106,6 +106,8 @@ void RegisterProjectTypes(engine::TypeRegistry& registry) {
     RegisterComponent<Pilfero::Game::EntranceDoorItem>(registry);
     RegisterComponent<Pilfero::Game::LevelStageLimitCollider>(registry);
     RegisterComponent<Pilfero::Game::EnemyCharacterController>(registry);
+    RegisterComponent<Pilfero::Game::EnemyCharacterMoveController>(registry);
+    RegisterComponent<Pilfero::Game::EnemyCharacterAnimatorController>(registry);
     RegisterComponent<Pilfero::Game::EnemyCharacterMovePath>(registry);
     RegisterComponent<Pilfero::Game::EnemySleepingZone>(registry);
     RegisterComponent<Tools::FieldOfView>(registry);

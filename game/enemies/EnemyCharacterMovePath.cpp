@@ -41,6 +41,7 @@ void EnemyCharacterMovePath::Restart(bool) {
     _currentPathPoint.reset();
     _deltaIndex = 1;
     _currentPathPointIndex = -1;
+    pointsTaken_ = 0;
 }
 
 glm::vec3 EnemyCharacterMovePath::GetMovePoint(std::int32_t index, bool worldPos) const {
@@ -56,6 +57,7 @@ glm::vec3 EnemyCharacterMovePath::GetMovePoint(std::int32_t index, bool worldPos
 
 glm::vec3 EnemyCharacterMovePath::GetNextMovePoint(bool worldPos) {
     IncCurrentPointIndex();
+    ++pointsTaken_;
     const glm::vec3 point = GetMovePoint(_currentPathPointIndex, worldPos);
     _currentPathPoint = point;
     return point;

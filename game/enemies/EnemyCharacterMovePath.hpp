@@ -7,9 +7,11 @@
 //                         already there, turns back at once)
 //     2  incremental      0, 1, 2, 0, 1, 2, ... (the index keeps counting; points wrap around)
 //
-// Any other mode acts as 2. The path usually sits on a child of the resident; when it is created
-// it makes a target frame ("<name>_TargetPoint") at its own pose under the resident's parent, so
-// the points do not move when the resident does.
+// Any other mode acts as 2. When the path is created it makes a target frame ("<name>_TargetPoint")
+// at its own pose and lifts it out to its grandparent, so the points do not move when the resident
+// carrying the path does. On the resident's own object (before its navigation agent, which may
+// snap the resident onto the walkable surface as soon as it starts) the points are relative to
+// where the resident was placed.
 
 #include "engine/core/Component.hpp"
 #include "engine/core/Fields.hpp"
@@ -60,6 +62,8 @@ class EnemyCharacterMovePath : public engine::Component, public Project::Game::I
     }
 
     std::int32_t CurrentPointIndex() const { return _currentPathPointIndex; }
+    /// How many points the cursor has handed out since its last reset.
+    std::int32_t PointsTaken() const { return pointsTaken_; }
     const std::optional<glm::vec3>& CurrentPoint() const { return _currentPathPoint; }
 
   protected:
@@ -73,6 +77,7 @@ class EnemyCharacterMovePath : public engine::Component, public Project::Game::I
     std::int32_t _currentPathPointIndex = -1;
     std::optional<glm::vec3> _currentPathPoint;
     engine::Handle<engine::Transform> _targetTransform;
+    std::int32_t pointsTaken_ = 0;
     bool reportedEmpty_ = false;
 };
 
