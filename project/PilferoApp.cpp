@@ -15,6 +15,7 @@
 #include "engine/ui/DefaultIcons.hpp"
 #include "engine/ui/SpriteAtlasBuilder.hpp"
 #include "engine/ui/UiSystem.hpp"
+#include "game/items/ItemAnimation.hpp"
 #include "project/ConfigsInstaller.hpp"
 #include "project/GlobalInstaller.hpp"
 #include "project/InputRouting.hpp"
@@ -57,7 +58,9 @@ engine::SceneDefinition SceneFromTemplate(engine::World& world, const char* name
 void PilferoApp::AddSystems(engine::World& world) {
     SetGameLayerCollisions(world.AddSystem<engine::PhysicsWorld>());
     engine::AddColliderNavMeshSources(world.AddSystem<engine::NavigationWorld>());
-    Game::AddCharacterAnimation(world.AddSystem<engine::AnimationSystem>());
+    auto& animation = world.AddSystem<engine::AnimationSystem>();
+    Game::AddCharacterAnimation(animation);
+    Pilfero::Game::AddItemAnimation(animation);
     world.AddSystem<engine::tween::TweenSystem>();
     world.AddSystem<InputRouting>();
     auto& ui = world.AddSystem<engine::ui::UiSystem>();

@@ -5,8 +5,8 @@
 #include "engine/physics/PhysicsTypes.hpp"
 #include "engine/render/Camera.hpp"
 #include "engine/render/MeshRenderer.hpp"
+#include "engine/render/ParticleSystem.hpp"
 #include "engine/ui/UiTypes.hpp"
-#include "extensions/AnimatorCallbacksInvoker.hpp"
 #include "extensions/UICanvasCameraSetter.hpp"
 #include "game/HouseLayout.hpp"
 #include "game/LevelEnterExitController.hpp"
@@ -57,6 +57,7 @@ void RegisterProjectTypes(engine::TypeRegistry& registry) {
     UI::RegisterUiScreensTypes(registry);
     RegisterComponent<engine::render::Camera>(registry);
     RegisterComponent<engine::render::MeshRenderer>(registry);
+    RegisterComponent<engine::render::ParticleSystem>(registry);
     engine::RegisterNavigationTypes(registry);
     RegisterRagdollCameraTypes(registry);  // after Camera: it adds Camera and Animator only when missing
     RegisterComponent<Tools::UICanvasCameraSetter>(registry);
@@ -115,7 +116,6 @@ void RegisterProjectTypes(engine::TypeRegistry& registry) {
     RegisterComponent<Pilfero::Game::BaseInteractiveZone>(registry);
     RegisterComponent<Pilfero::Game::TrapForceInteractiveItem>(registry);
     RegisterComponent<Pilfero::Game::TrapStunInteractiveItem>(registry);
-    RegisterComponent<Extensions::AnimatorCallbacksInvoker>(registry);
     RegisterComponent<Pilfero::Game::UI::UIGameStarItem>(registry);
     RegisterComponent<Pilfero::Game::HouseLayout>(registry);
     RegisterComponent<Pilfero::Game::PropLook>(registry);

@@ -13,6 +13,7 @@
 #include "engine/navigation/NavigationTypes.hpp"
 #include "engine/navigation/NavigationWorld.hpp"
 #include "engine/physics/PhysicsWorld.hpp"
+#include "game/items/ItemAnimation.hpp"
 #include "project/ProjectTypes.hpp"
 #include "project/game/GameLayers.hpp"
 #include "project/game/ragdoll/CharacterAnimation.hpp"
@@ -55,9 +56,10 @@ class GameWorldFixture : public ::testing::Test {
 
     GameWorldFixture() {
         RegisterGameWorldTypes(registry);
-        Project::SetGameLayerCollisions(physics);
         engine::AddColliderNavMeshSources(navigation);
         Project::Game::AddCharacterAnimation(animation);
+        Pilfero::Game::AddItemAnimation(animation);
+        Project::SetGameLayerCollisions(physics);
     }
 
     /// An instance of the shipped template at `path` (fails the test when it does not load).

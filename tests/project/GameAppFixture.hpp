@@ -6,6 +6,7 @@
 #include "engine/composition/SceneComposition.hpp"
 #include "engine/core/World.hpp"
 #include "engine/platform/App.hpp"
+#include "engine/platform/InputEvents.hpp"
 #include "project/PilferoApp.hpp"
 #include "tools/PrefsController.hpp"
 
@@ -40,6 +41,7 @@ class GameAppFixture : public ::testing::Test {
     void Start() {
         world = std::make_unique<engine::World>(1);
         auto& assets = world->AddSystem<engine::AssetDatabase>(ShippedAssets(), registry);
+        input = &world->AddSystem<engine::InputQueue>();
         game = std::make_unique<PilferoApp>();
         app = std::make_unique<engine::AppContext>(
             engine::AppContext{*world, registry, assets, options, dataDir, nullptr});
@@ -80,6 +82,7 @@ class GameAppFixture : public ::testing::Test {
     std::unique_ptr<engine::World> world;
     std::unique_ptr<PilferoApp> game;
     std::unique_ptr<engine::AppContext> app;
+    engine::InputQueue* input = nullptr;  ///< what the window would feed; read during the next frame
 };
 
 }  // namespace Corvane::Project
