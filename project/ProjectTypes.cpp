@@ -12,6 +12,8 @@
 #include "game/LevelEnterExitController.hpp"
 #include "game/PropLook.hpp"
 #include "game/enemies/EnemyCharacterController.hpp"
+#include "game/enemies/EnemyCharacterMovePath.hpp"
+#include "game/enemies/EnemySleepingZone.hpp"
 #include "game/enemies/LevelEnemiesController.hpp"
 #include "game/items/BaseInteractiveZone.hpp"
 #include "game/items/LevelWorthItemsController.hpp"
@@ -42,6 +44,7 @@
 #include "tools/MainThreadDispatcher.hpp"
 #include "tools/ResourcesController.hpp"
 #include "tools/RoutinesController.hpp"
+#include "tools/field_of_view/FieldOfView.hpp"
 #include "ui/UiScreensTypes.hpp"
 
 namespace Corvane::Project {
@@ -104,6 +107,11 @@ void RegisterProjectTypes(engine::TypeRegistry& registry) {
     RegisterComponent<Pilfero::Game::EntranceDoorItem>(registry);
     RegisterComponent<Pilfero::Game::LevelStageLimitCollider>(registry);
     RegisterComponent<Pilfero::Game::EnemyCharacterController>(registry);
+    RegisterComponent<Pilfero::Game::EnemyCharacterMoveController>(registry);
+    RegisterComponent<Pilfero::Game::EnemyCharacterAnimatorController>(registry);
+    RegisterComponent<Pilfero::Game::EnemyCharacterMovePath>(registry);
+    RegisterComponent<Pilfero::Game::EnemySleepingZone>(registry);
+    RegisterComponent<Tools::FieldOfView>(registry);
     RegisterComponent<Pilfero::Game::WorthMoneyInteractiveItem>(registry);
     RegisterComponent<Pilfero::Game::BaseInteractiveZone>(registry);
     RegisterComponent<Pilfero::Game::TrapForceInteractiveItem>(registry);

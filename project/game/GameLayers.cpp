@@ -14,6 +14,7 @@ void NameGameLayers() {
     LayerNames::SetName(GameLayers::Interactive, "Interactive");
     LayerNames::SetName(GameLayers::Trigger, "Trigger");
     LayerNames::SetName(GameLayers::Zone, "Zone");
+    LayerNames::SetName(GameLayers::DeadBody, "DeadBody");
 }
 
 void SetGameLayerCollisions(engine::PhysicsWorld& physics) {
@@ -21,6 +22,10 @@ void SetGameLayerCollisions(engine::PhysicsWorld& physics) {
     for (int volume : {L::Interactive, L::Trigger, L::Zone})
         for (int other : {L::Default, L::Ground, L::Walls, L::Interactive, L::Trigger, L::Zone})
             physics.SetLayerCollision(volume, other, false);
+    for (int layer = 0; layer < 32; ++layer) {
+        const bool house = layer == L::Default || layer == L::Ground || layer == L::Walls || layer == L::DeadBody;
+        physics.SetLayerCollision(L::DeadBody, layer, house);
+    }
 }
 
 }  // namespace Corvane::Project
