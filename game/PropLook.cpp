@@ -25,17 +25,15 @@ std::shared_ptr<engine::render::Mesh> PropMesh(const std::string& look) {
 
 void PropLook::OnCreate() {
     engine::World& world = GetWorld();
+    const bool figure = _look == "burglar" || _look == "resident";
+    if (figure && _skeleton) {
+        DressFigure(*_skeleton);
+        return;
+    }
     engine::GameObject& holder = world.CreateGameObject("Look", &GetTransform());
     holder.GetTransform().SetLocalScale(glm::vec3(_scale));
-    if (_look == "burglar" || _look == "resident") {
-        engine::Transform& hips = Looks::CreateHumanoidSkeleton(world, &holder.GetTransform());
-        Looks::HumanoidLook figure;
-        figure.material = LevelMaterials::Main();
-        if (_look == "burglar") {
-            figure.shirt = {0.12f, 0.12f, 0.14f, 1.0f};
-            figure.trousers = {0.18f, 0.18f, 0.22f, 1.0f};
-        }
-        Looks::DressHumanoid(hips, {}, figure);
+    if (figure) {
+        DressFigure(Looks::CreateHumanoidSkeleton(world, &holder.GetTransform()));
         return;
     }
     auto mesh = PropMesh(_look);
@@ -46,6 +44,16 @@ void PropLook::OnCreate() {
     auto& renderer = holder.AddComponent<engine::render::MeshRenderer>();
     renderer.SetMesh(std::move(mesh));
     renderer.SetSharedMaterial(LevelMaterials::Main());
+}
+
+void PropLook::DressFigure(engine::Transform& skeleton) const {
+    Looks::HumanoidLook figure;
+    figure.material = LevelMaterials::Main();
+    if (_look == "burglar") {
+        figure.shirt = {0.12f, 0.12f, 0.14f, 1.0f};
+        figure.trousers = {0.18f, 0.18f, 0.22f, 1.0f};
+    }
+    Looks::DressHumanoid(skeleton, {}, figure);
 }
 
 }  // namespace Corvane::Pilfero::Game

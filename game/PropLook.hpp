@@ -1,10 +1,13 @@
 #pragma once
 // Gives an object its drawn look from a short name, so content can say what a thing looks like
 // without meshes: "gem", "box", "bag", "coin", "banana", "catapult", "toilet", or a "burglar" /
-// "resident" figure. The look is built when the object is first created.
+// "resident" figure. The look is built when the object is first created. A figure is dressed onto
+// `_skeleton` (its hips or any bone above them) when one is given, so it moves with that
+// skeleton's animation; otherwise it gets a standing skeleton of its own.
 
 #include "engine/core/Component.hpp"
 #include "engine/core/Fields.hpp"
+#include "engine/core/Transform.hpp"
 
 #include <string>
 
@@ -14,13 +17,18 @@ class PropLook : public engine::Component {
   public:
     std::string _look = "gem";
     float _scale = 1.0f;
+    engine::Handle<engine::Transform> _skeleton;  ///< figures only; optional
     static constexpr auto Fields() {
         return std::make_tuple(engine::Field("_look", &PropLook::_look),
-                               engine::Field("_scale", &PropLook::_scale));
+                               engine::Field("_scale", &PropLook::_scale),
+                               engine::Field("_skeleton", &PropLook::_skeleton));
     }
 
   protected:
     void OnCreate() override;
+
+  private:
+    void DressFigure(engine::Transform& skeleton) const;
 };
 
 }  // namespace Corvane::Pilfero::Game

@@ -15,6 +15,7 @@
 #include "engine/ui/DefaultIcons.hpp"
 #include "engine/ui/SpriteAtlasBuilder.hpp"
 #include "engine/ui/UiSystem.hpp"
+#include "game/items/ItemAnimation.hpp"
 #include "game/ui/GameIcons.hpp"
 #include "project/ConfigsInstaller.hpp"
 #include "project/GlobalInstaller.hpp"
@@ -56,9 +57,11 @@ engine::SceneDefinition SceneFromTemplate(engine::World& world, const char* name
 }  // namespace
 
 void PilferoApp::AddSystems(engine::World& world) {
-    world.AddSystem<engine::PhysicsWorld>();
+    SetGameLayerCollisions(world.AddSystem<engine::PhysicsWorld>());
     engine::AddColliderNavMeshSources(world.AddSystem<engine::NavigationWorld>());
-    Game::AddCharacterAnimation(world.AddSystem<engine::AnimationSystem>());
+    auto& animation = world.AddSystem<engine::AnimationSystem>();
+    Game::AddCharacterAnimation(animation);
+    Pilfero::Game::AddItemAnimation(animation);
     world.AddSystem<engine::tween::TweenSystem>();
     world.AddSystem<InputRouting>();
     auto& ui = world.AddSystem<engine::ui::UiSystem>();

@@ -5,13 +5,15 @@
 #include "engine/physics/PhysicsTypes.hpp"
 #include "engine/render/Camera.hpp"
 #include "engine/render/MeshRenderer.hpp"
+#include "engine/render/ParticleSystem.hpp"
 #include "engine/ui/UiTypes.hpp"
-#include "extensions/AnimatorCallbacksInvoker.hpp"
 #include "extensions/UICanvasCameraSetter.hpp"
 #include "game/HouseLayout.hpp"
 #include "game/LevelEnterExitController.hpp"
 #include "game/PropLook.hpp"
 #include "game/enemies/EnemyCharacterController.hpp"
+#include "game/enemies/EnemyCharacterMovePath.hpp"
+#include "game/enemies/EnemySleepingZone.hpp"
 #include "game/enemies/LevelEnemiesController.hpp"
 #include "game/items/BaseInteractiveZone.hpp"
 #include "game/items/LevelWorthItemsController.hpp"
@@ -41,6 +43,7 @@
 #include "tools/MainThreadDispatcher.hpp"
 #include "tools/ResourcesController.hpp"
 #include "tools/RoutinesController.hpp"
+#include "tools/field_of_view/FieldOfView.hpp"
 #include "ui/UiScreensTypes.hpp"
 
 namespace Corvane::Project {
@@ -53,6 +56,7 @@ void RegisterProjectTypes(engine::TypeRegistry& registry) {
     UI::RegisterUiScreensTypes(registry);
     RegisterComponent<engine::render::Camera>(registry);
     RegisterComponent<engine::render::MeshRenderer>(registry);
+    RegisterComponent<engine::render::ParticleSystem>(registry);
     engine::RegisterNavigationTypes(registry);
     RegisterRagdollCameraTypes(registry);  // after Camera: it adds Camera and Animator only when missing
     RegisterComponent<Tools::UICanvasCameraSetter>(registry);
@@ -100,6 +104,11 @@ void RegisterProjectTypes(engine::TypeRegistry& registry) {
     RegisterComponent<Pilfero::Game::EntranceDoorItem>(registry);
     RegisterComponent<Pilfero::Game::LevelStageLimitCollider>(registry);
     RegisterComponent<Pilfero::Game::EnemyCharacterController>(registry);
+    RegisterComponent<Pilfero::Game::EnemyCharacterMoveController>(registry);
+    RegisterComponent<Pilfero::Game::EnemyCharacterAnimatorController>(registry);
+    RegisterComponent<Pilfero::Game::EnemyCharacterMovePath>(registry);
+    RegisterComponent<Pilfero::Game::EnemySleepingZone>(registry);
+    RegisterComponent<Tools::FieldOfView>(registry);
     RegisterComponent<Pilfero::Game::WorthMoneyInteractiveItem>(registry);
     RegisterComponent<Pilfero::Game::BaseInteractiveZone>(registry);
     RegisterComponent<Pilfero::Game::TrapForceInteractiveItem>(registry);

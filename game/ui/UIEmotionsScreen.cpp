@@ -29,20 +29,14 @@ void UIEmotionsScreen::OnLevelStageItemSet(LevelStageItem* stage) {
     stage->onActive.Remove<&UIEmotionsScreen::OnLevelStageItemActive>(this);
     stage->onActive.Add<&UIEmotionsScreen::OnLevelStageItemActive>(this);
     _currentEnemiesController = stage->GetEnemiesController();
-    if (auto* enemies = _currentEnemiesController.Get()) SubscribeEnemies(*enemies);
+    if (auto* enemies = _currentEnemiesController.Get()) {
+        enemies->onCharacterEmotion.Remove<&UIEmotionsScreen::OnCharacterEmotionChange>(this);
+        enemies->onCharacterEmotion.Add<&UIEmotionsScreen::OnCharacterEmotionChange>(this);
+    }
     if (auto* player = _playerCharacterController.Get()) {
         player->onEmotionChange.Remove<&UIEmotionsScreen::OnCharacterEmotionChange>(this);
         player->onEmotionChange.Add<&UIEmotionsScreen::OnCharacterEmotionChange>(this);
     }
-}
-
-void UIEmotionsScreen::SubscribeEnemies(LevelEnemiesController& enemies) {
-    // Each resident reports its own emotion.
-    for (auto& handle : enemies._enemies)
-        if (auto* enemy = handle.Get()) {
-            enemy->onEmotionChange.Remove<&UIEmotionsScreen::OnCharacterEmotionChange>(this);
-            enemy->onEmotionChange.Add<&UIEmotionsScreen::OnCharacterEmotionChange>(this);
-        }
 }
 
 void UIEmotionsScreen::OnLevelStageItemActive(LevelStageItem*, bool value) {

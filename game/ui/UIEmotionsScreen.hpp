@@ -71,7 +71,6 @@ class UIEmotionsScreen : public Corvane::UI::Screens::UIShowHidePanel {
     void OnLevelItemSet(int levelId, Project::Game::LevelItem* levelItem);
     void OnLevelStageItemSet(Project::Game::LevelStageItem* stage);
     void OnLevelStageItemActive(Project::Game::LevelStageItem* stage, bool value);
-    void SubscribeEnemies(LevelEnemiesController& enemies);
 
     engine::Handle<PlayerCharacterController> _playerCharacterController;
     std::map<const BaseCharacterController*, engine::Handle<UIEmotionItem>> _currentItems;

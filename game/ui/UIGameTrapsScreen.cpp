@@ -215,10 +215,10 @@ void UIGameTrapsScreen::LevelTutorTraItemStartWaiting() {
     }
     if (!item->IsAvailable()) {
         // The step's trap was used before the step began. Without its charge the burglar would
-        // wait for a trap that cannot be placed: give the charge back while the resident can still
-        // walk into it, otherwise pass the step by.
+        // wait for a trap that cannot be placed: give the charge back while the resident stands and
+        // can still walk into it, otherwise (thrown, seated, down) pass the step by.
         const auto* enemy = step->GetEnemy();
-        if (enemy == nullptr || !enemy->IsActive()) {
+        if (enemy == nullptr || !enemy->IsActive() || enemy->IsKilled() || enemy->IsStunned()) {
             step->SkipTutorItem();
             return;
         }

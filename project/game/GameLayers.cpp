@@ -1,5 +1,6 @@
 #include "project/game/GameLayers.hpp"
 
+#include "engine/physics/PhysicsWorld.hpp"
 #include "extensions/LayerNames.hpp"
 
 namespace Corvane::Project {
@@ -12,6 +13,19 @@ void NameGameLayers() {
     LayerNames::SetName(GameLayers::Enemy, "Enemy");
     LayerNames::SetName(GameLayers::Interactive, "Interactive");
     LayerNames::SetName(GameLayers::Trigger, "Trigger");
+    LayerNames::SetName(GameLayers::Zone, "Zone");
+    LayerNames::SetName(GameLayers::DeadBody, "DeadBody");
+}
+
+void SetGameLayerCollisions(engine::PhysicsWorld& physics) {
+    using L = GameLayers;
+    for (int volume : {L::Interactive, L::Trigger, L::Zone})
+        for (int other : {L::Default, L::Ground, L::Walls, L::Interactive, L::Trigger, L::Zone})
+            physics.SetLayerCollision(volume, other, false);
+    for (int layer = 0; layer < 32; ++layer) {
+        const bool house = layer == L::Default || layer == L::Ground || layer == L::Walls || layer == L::DeadBody;
+        physics.SetLayerCollision(L::DeadBody, layer, house);
+    }
 }
 
 }  // namespace Corvane::Project

@@ -13,7 +13,9 @@
 #include "engine/navigation/NavigationTypes.hpp"
 #include "engine/navigation/NavigationWorld.hpp"
 #include "engine/physics/PhysicsWorld.hpp"
+#include "game/items/ItemAnimation.hpp"
 #include "project/ProjectTypes.hpp"
+#include "project/game/GameLayers.hpp"
 #include "project/game/ragdoll/CharacterAnimation.hpp"
 #include "project/game/ragdoll/RagdollCameraTypes.hpp"
 
@@ -56,6 +58,8 @@ class GameWorldFixture : public ::testing::Test {
         RegisterGameWorldTypes(registry);
         engine::AddColliderNavMeshSources(navigation);
         Project::Game::AddCharacterAnimation(animation);
+        Pilfero::Game::AddItemAnimation(animation);
+        Project::SetGameLayerCollisions(physics);
     }
 
     /// An instance of the shipped template at `path` (fails the test when it does not load).

@@ -6,6 +6,7 @@
 #include "engine/composition/SceneComposition.hpp"
 #include "engine/core/World.hpp"
 #include "engine/platform/App.hpp"
+#include "engine/platform/InputEvents.hpp"
 #include "project/PilferoApp.hpp"
 #include "tools/PrefsController.hpp"
 
@@ -23,12 +24,7 @@ inline std::filesystem::path ShippedAssets() {
 }
 
 class GameAppFixture : public ::testing::Test {
-  protected:
-    GameAppFixture() {
-        std::random_device rd;
-        dataDir = std::filesystem::temp_directory_path() / ("pilfero-game-" + std::to_string(rd()));
-        std::filesystem::create_directories(dataDir);
-    }
+  public:
     ~GameAppFixture() override {
         app.reset();
         world.reset();
@@ -36,10 +32,18 @@ class GameAppFixture : public ::testing::Test {
         std::filesystem::remove_all(dataDir);
     }
 
+  protected:
+    GameAppFixture() {
+        std::random_device rd;
+        dataDir = std::filesystem::temp_directory_path() / ("pilfero-game-" + std::to_string(rd()));
+        std::filesystem::create_directories(dataDir);
+    }
+
     /// Builds the world and the game's composition, then loads the first scene.
     void Start() {
         world = std::make_unique<engine::World>(1);
         auto& assets = world->AddSystem<engine::AssetDatabase>(ShippedAssets(), registry);
+        input = &world->AddSystem<engine::InputQueue>();
         game = std::make_unique<PilferoApp>();
         app = std::make_unique<engine::AppContext>(
             engine::AppContext{*world, registry, assets, options, dataDir, nullptr});
@@ -80,6 +84,7 @@ class GameAppFixture : public ::testing::Test {
     std::unique_ptr<engine::World> world;
     std::unique_ptr<PilferoApp> game;
     std::unique_ptr<engine::AppContext> app;
+    engine::InputQueue* input = nullptr;  ///< what the window would feed; read during the next frame
 };
 
 }  // namespace Corvane::Project

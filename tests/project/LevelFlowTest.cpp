@@ -186,7 +186,9 @@ class StageRulesTest : public LevelFlowTest {
         stage = &WaitForStage();
         burglar->Enter(*stage);
     }
-    void See(bool state) { stage->_enemiesController->ReportDetection(nullptr, burglar->Player(), state); }
+    void See(bool state) {
+        stage->_enemiesController->onDetectPlayer.Raise(nullptr, burglar->Player(), state);
+    }
     void StepSeconds(float seconds) { Step(static_cast<int>(seconds * 60.0f + 0.5f)); }
     LevelStageItem* stage = nullptr;
 };

@@ -89,7 +89,8 @@ TEST_F(ScreensRenderTest, EveryScreenAsThePlayerSeesIt) {
     Game::LevelStageItem& stage = RunningStage();
     Step(40);
     const auto play = Shot("Stage");
-    EXPECT_GT(Average(play, 100, 400, 440, 560).x, 0.5f) << "the floor of the house is in view";
+    // The game camera rides behind the burglar, who waits at the entrance: the house lies below him.
+    EXPECT_GT(Average(play, 100, 640, 240, 900).x, 0.5f) << "the floor of the house is in view";
 
     burglar->Enter(stage);
     burglar->Take(stage, 75);

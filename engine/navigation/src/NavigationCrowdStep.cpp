@@ -14,6 +14,10 @@ namespace engine {
 
 namespace {
 
+/// [m] an object this close to where its agent last put it has not been moved (a parent's turn
+/// or rescale recomputes the position with rounding).
+constexpr float kUnmovedTolerance = 1e-5f;
+
 float Distance(const float* a, const float* b) {
     return dtVdist(a, b);
 }
@@ -41,6 +45,11 @@ void NavigationWorld::SyncMovedAgents() {
         const Transform& transform = agent->GetTransform();
         const bool placed = agent->crowdIndex_ >= 0;
         if (placed && transform.Version() == agent->writtenVersion_) continue;
+        // Touched since our last write but still where we put it: turned, not moved.
+        if (placed && glm::distance(transform.Position(), agent->writtenPosition_) <= kUnmovedTolerance) {
+            agent->writtenVersion_ = transform.Version();
+            continue;
+        }
         // Not on the surface yet, or moved by someone else since our last write: place it where it is now.
         if (Place(*agent, transform.Position()) && agent->hasDestination_) RequestDestination(*agent);
     }
@@ -51,6 +60,7 @@ void NavigationWorld::ReadBack(NavMeshAgent& agent) {
     Transform& transform = agent.GetTransform();
     transform.SetPosition({a->npos[0], a->npos[1], a->npos[2]});
     agent.writtenVersion_ = transform.Version();
+    agent.writtenPosition_ = transform.Position();
     agent.velocity_ = {a->vel[0], a->vel[1], a->vel[2]};
 
     if (IsPending(a->targetState)) {
@@ -88,6 +98,7 @@ void NavigationWorld::SnapToPathEnd(NavMeshAgent& agent) {
     Transform& transform = agent.GetTransform();
     transform.SetPosition({a->npos[0], a->npos[1], a->npos[2]});
     agent.writtenVersion_ = transform.Version();
+    agent.writtenPosition_ = transform.Position();
     agent.remainingDistance_ = dtVdist(a->npos, end);
 }
 

@@ -179,6 +179,7 @@ bool NavigationWorld::Place(NavMeshAgent& agent, const glm::vec3& position) {
     Transform& transform = agent.GetTransform();
     transform.SetPosition(*nearest);
     agent.writtenVersion_ = transform.Version();
+    agent.writtenPosition_ = transform.Position();
     return true;
 }
 

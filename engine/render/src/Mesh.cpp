@@ -87,19 +87,37 @@ void Mesh::SetAllColors(const Color& color) {
 void Mesh::SetTriangles(std::span<const std::uint32_t> indices) {
     indices_.clear();
     Touch();
+    if (CheckTriangles(indices, "SetTriangles")) indices_.assign(indices.begin(), indices.end());
+}
+
+bool Mesh::CheckTriangles(std::span<const std::uint32_t> indices, const char* method) const {
     if (indices.size() % 3 != 0) {
-        log::Error("Mesh", "SetTriangles", "mesh '{}': {} indices is not a multiple of 3; no triangles",
-                   name_, indices.size());
-        return;
+        log::Error("Mesh", method, "mesh '{}': {} indices is not a multiple of 3; no triangles", name_,
+                   indices.size());
+        return false;
     }
     const std::uint32_t count = static_cast<std::uint32_t>(positions_.size());
     for (std::uint32_t i : indices)
         if (i >= count) {
-            log::Error("Mesh", "SetTriangles",
-                       "mesh '{}': index {} out of range (vertex count {}); no triangles", name_, i, count);
-            return;
+            log::Error("Mesh", method, "mesh '{}': index {} out of range (vertex count {}); no triangles",
+                       name_, i, count);
+            return false;
         }
-    indices_.assign(indices.begin(), indices.end());
+    return true;
+}
+
+Mesh::Edit Mesh::Rebuild(std::size_t vertexCount, std::size_t indexCount, bool withColors) {
+    // resize() keeps the capacity, so a steady rebuild reuses the arrays it grew before.
+    positions_.resize(vertexCount);
+    colors_.resize(withColors ? vertexCount : 0);
+    indices_.resize(indexCount);
+    normals_.clear();
+    return Edit(*this);
+}
+
+Mesh::Edit::~Edit() {
+    if (!mesh_.CheckTriangles(mesh_.indices_, "Rebuild")) mesh_.indices_.clear();
+    mesh_.Touch();
 }
 
 void Mesh::RecalculateNormals() {

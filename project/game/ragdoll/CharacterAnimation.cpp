@@ -17,11 +17,10 @@ struct PoseRule {
     std::initializer_list<const char*> whenFalse;
 };
 
-}  // namespace
-
-engine::AnimatorController CharacterAnimatorController() {
+/// The pose rules over the nine flags; `restClip` is what the character shows with none set.
+engine::AnimatorController PoseStateMachine(std::string_view controllerName, const char* restClip) {
     engine::AnimatorController controller;
-    controller.name = std::string(kCharacterAnimatorController);
+    controller.name = std::string(controllerName);
     for (const char* name :
          {"move", "walk", "run", "danger", "alarm", "sitting", "sleeping", "victory", "defeat"})
         controller.parameters.push_back({name, engine::AnimatorParameterType::Bool, false});
@@ -36,7 +35,7 @@ engine::AnimatorController CharacterAnimatorController() {
         {"Walk", "Walk", {"move"}, {"defeat", "victory", "sitting", "sleeping", "run"}},
         {"Alarm", "Alarm", {"alarm"}, {"defeat", "victory", "sitting", "sleeping", "move"}},
         {"Danger", "Danger", {"danger"}, {"defeat", "victory", "sitting", "sleeping", "move", "alarm"}},
-        {"Idle", "Idle", {}, {"defeat", "victory", "sitting", "sleeping", "move", "alarm", "danger"}},
+        {"Idle", restClip, {}, {"defeat", "victory", "sitting", "sleeping", "move", "alarm", "danger"}},
     };
     for (const PoseRule& rule : rules) {
         controller.states.push_back({rule.state, rule.clip, 1.0f});
@@ -52,9 +51,20 @@ engine::AnimatorController CharacterAnimatorController() {
     return controller;
 }
 
+}  // namespace
+
+engine::AnimatorController CharacterAnimatorController() {
+    return PoseStateMachine(kCharacterAnimatorController, "Idle");
+}
+
+engine::AnimatorController SleepingCharacterAnimatorController() {
+    return PoseStateMachine(kSleepingCharacterAnimatorController, "Sleep");
+}
+
 void AddCharacterAnimation(engine::AnimationSystem& animation) {
     Corvane::Pilfero::Game::Humanoid::AddStockClips(animation.Clips());
     animation.AddController(CharacterAnimatorController(), "CharacterAnimation");
+    animation.AddController(SleepingCharacterAnimatorController(), "CharacterAnimation");
 }
 
 }  // namespace Corvane::Project::Game

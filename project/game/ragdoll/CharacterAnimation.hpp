@@ -18,9 +18,13 @@ namespace Corvane::Project::Game {
 
 /// The name the character templates' Animator gives as its _controller.
 inline constexpr std::string_view kCharacterAnimatorController = "Character";
+/// The same state machine for a resident who sleeps where it stands: with no flag set it sleeps
+/// instead of standing idle, so it lies asleep from the stage's start until a flag wakes it.
+inline constexpr std::string_view kSleepingCharacterAnimatorController = "SleepingCharacter";
 
 /// The state machine as data, over the stock humanoid clips.
 engine::AnimatorController CharacterAnimatorController();
+engine::AnimatorController SleepingCharacterAnimatorController();
 
 /// Adds the stock humanoid clips and the character state machine to `animation`.
 void AddCharacterAnimation(engine::AnimationSystem& animation);

@@ -1,6 +1,5 @@
 #include "project/game/tutorial/LevelTutorTrapItem.hpp"
 
-#include "game/characters/CharacterMoveController.hpp"
 #include "game/traps/BaseTrapInteractiveItem.hpp"
 
 #include <glm/geometric.hpp>
@@ -90,10 +89,7 @@ void LevelTutorTrapItem::SetMarkers(bool value) {
 }
 
 void LevelTutorTrapItem::SetEnemyIdle(bool value) {
-    auto* enemy = _enemyCharacterController.Get();
-    if (enemy == nullptr) return;
-    // Until the residents can be told to stand idle, holding still is stopping their movement.
-    if (auto* move = enemy->GetMoveController()) move->SetActive(!value);
+    if (auto* enemy = _enemyCharacterController.Get()) enemy->SetIdleState(value);
 }
 
 }  // namespace Corvane::Project::Game

@@ -143,6 +143,21 @@ TEST_F(NavMeshAgentTest, ObjectMovedByItsOwnerIsPlacedThereAndKeepsItsDestinatio
     EXPECT_NEAR(agent.GetTransform().Position().z, -3.0f, 0.06f);
 }
 
+TEST_F(NavMeshAgentTest, TurningTheObjectEveryFrameDoesNotSlowTheAgent) {
+    NavMeshAgent& agent = MakeAgent({-4.0f, 0.0f, -3.0f});
+    agent.SetSpeed(2.0f);
+    ASSERT_TRUE(agent.SetDestination({4.0f, 0.0f, -3.0f}));
+    float fastest = 0.0f;
+    for (int frame = 0; frame < 60; ++frame) {
+        // The owner faces the way it walks, as the game's characters do.
+        agent.GetTransform().SetLocalEulerAngles({0.0f, static_cast<float>(frame * 7 % 360), 0.0f});
+        world_.Step(kFrame);
+        fastest = std::max(fastest, glm::length(agent.Velocity()));
+    }
+    EXPECT_GT(fastest, 1.9f) << "reaches its speed: a turn is not a move";
+    EXPECT_GT(agent.GetTransform().Position().x, -2.5f);
+}
+
 TEST_F(NavMeshAgentTest, WarpPlacesOnTheNearestPointAndDropsThePath) {
     NavMeshAgent& agent = MakeAgent({-4.0f, 0.0f, -3.0f});
     ASSERT_TRUE(agent.SetDestination({4.0f, 0.0f, -3.0f}));

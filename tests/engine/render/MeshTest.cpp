@@ -72,6 +72,48 @@ TEST(Mesh, NormalsFollowTheWindingAndBoundsFollowEdits) {
     EXPECT_EQ(mesh.Bounds().max, glm::vec3(3, 2, 3));
 }
 
+TEST(Mesh, ARebuildWritesInPlaceReusesItsArraysAndStillChecksTheTriangles) {
+    Mesh mesh("Fan");
+    mesh.SetVertices(kQuad);
+    mesh.RecalculateNormals();
+    auto writeFan = [&](std::size_t points, std::uint32_t badIndex) {
+        Mesh::Edit edit = mesh.Rebuild(points + 1, (points - 1) * 3, true);
+        EXPECT_EQ(edit.Positions().size(), points + 1);
+        EXPECT_EQ(edit.Colors().size(), points + 1);
+        for (std::size_t k = 0; k <= points; ++k) {
+            edit.Positions()[k] = glm::vec3(static_cast<float>(k), 0, 1);
+            edit.Colors()[k] = Color{1, 0, 0, 0.5f};
+        }
+        for (std::size_t t = 0; t + 1 < points; ++t) {
+            edit.Indices()[t * 3] = 0;
+            edit.Indices()[t * 3 + 1] = static_cast<std::uint32_t>(t + 1);
+            edit.Indices()[t * 3 + 2] = static_cast<std::uint32_t>(t + 2);
+        }
+        if (badIndex != 0) edit.Indices()[1] = badIndex;
+    };
+    const std::uint64_t before = mesh.Version();
+    writeFan(10, 0);
+    EXPECT_GT(mesh.Version(), before);
+    EXPECT_EQ(mesh.VertexCount(), 11u);
+    EXPECT_EQ(mesh.IndexCount(), 27u);
+    EXPECT_FALSE(mesh.HasNormals()) << "old normals would not fit the new vertices";
+    EXPECT_EQ(mesh.Bounds().max, glm::vec3(10, 0, 1));
+    const glm::vec3* positions = mesh.Positions().data();
+    const std::uint32_t* indices = mesh.Indices().data();
+
+    writeFan(6, 0);  // smaller: the same arrays
+    EXPECT_EQ(mesh.Positions().data(), positions);
+    EXPECT_EQ(mesh.Indices().data(), indices);
+    EXPECT_EQ(mesh.VertexCount(), 7u);
+    EXPECT_EQ(mesh.Colors()[6], (Color{1, 0, 0, 0.5f}));
+
+    log::ScopedLogCapture capture;
+    writeFan(6, 99);
+    EXPECT_EQ(mesh.IndexCount(), 0u);
+    EXPECT_TRUE(capture.Contains(log::Level::Error, "Mesh -> Rebuild -> mesh 'Fan': index 99 out of range"));
+    EXPECT_EQ(mesh.VertexCount(), 7u) << "the vertices stay";
+}
+
 TEST(Mesh, CopiesAreNewMeshes) {
     Mesh a("A");
     a.SetVertices(kQuad);

@@ -53,7 +53,7 @@ class UIEmotionsScreenTest : public OverlayFixture {
         auto& head = world.CreateGameObject("Head", &residentObject.GetTransform());
         head.GetTransform().SetLocalPosition({0.0f, 2.0f, 0.0f});
         resident->_viewPoint = &head.GetTransform();
-        enemies._enemies.emplace_back(resident);
+        enemies._characterControllers.emplace_back(resident);
         stage->_enemiesController = &enemies;
 
         auto& burglarObject = world.CreateGameObject("Burglar");

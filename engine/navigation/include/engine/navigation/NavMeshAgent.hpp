@@ -2,8 +2,9 @@
 /// An agent that walks its object over the world's walkable surface towards a destination.
 ///
 /// The agent moves its object's position each frame (never its rotation: turning is the owner's
-/// job). It joins the crowd of the world's NavigationWorld while enabled and active; a disabled
-/// agent leaves the crowd, forgets its path and no longer moves its object.
+/// job, and turning the object does not count as moving it). It joins the crowd of the world's
+/// NavigationWorld while enabled and active; a disabled agent leaves the crowd, forgets its path and no
+/// longer moves its object.
 ///
 /// Arrival check as callers use it:
 ///     !agent.PathPending() && agent.RemainingDistance() <= agent.StoppingDistance() &&
@@ -126,6 +127,7 @@ class NavMeshAgent final : public Component {
     NavigationWorld* navigation_ = nullptr;  // the world's system while registered
     int crowdIndex_ = -1;                    // slot in the crowd, -1 when not placed
     std::uint64_t writtenVersion_ = 0;       // transform version after our last write
+    glm::vec3 writtenPosition_{0.0f};        // the position we last wrote
     bool missingSystemLogged_ = false;
     bool placementLogged_ = false;
 

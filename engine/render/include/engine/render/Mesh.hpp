@@ -48,6 +48,32 @@ class Mesh {
     /// Smooth normals: each vertex gets the normalised sum of its triangles' (area-weighted) normals.
     void RecalculateNormals();
 
+    /// Writes a mesh's arrays in place, for meshes rebuilt every frame: `Rebuild` sizes the
+    /// positions, colours (when asked for) and indices, drops the normals, and hands the arrays
+    /// out for writing. Their capacity is kept, so a rebuild no larger than an earlier one
+    /// allocates nothing. When the edit ends the indices are checked as `SetTriangles` checks
+    /// them (bad ones leave the mesh without triangles, with an error) and the mesh's version moves.
+    class Edit {
+      public:
+        ~Edit();
+        Edit(const Edit&) = delete;
+        Edit& operator=(const Edit&) = delete;
+        Edit(Edit&&) = delete;
+        Edit& operator=(Edit&&) = delete;
+
+        std::span<glm::vec3> Positions() const { return mesh_.positions_; }
+        /// Empty unless the rebuild asked for colours.
+        std::span<Color> Colors() const { return mesh_.colors_; }
+        std::span<std::uint32_t> Indices() const { return mesh_.indices_; }
+
+      private:
+        friend class Mesh;
+        explicit Edit(Mesh& mesh) : mesh_(mesh) {}
+        Mesh& mesh_;
+    };
+    /// [Limit: indexCount a multiple of 3, each index < vertexCount, checked when the edit ends]
+    Edit Rebuild(std::size_t vertexCount, std::size_t indexCount, bool withColors);
+
     std::span<const glm::vec3> Positions() const { return positions_; }
     std::span<const glm::vec3> Normals() const { return normals_; }
     std::span<const Color> Colors() const { return colors_; }
@@ -70,6 +96,8 @@ class Mesh {
     std::uint64_t Version() const { return version_; }
 
   private:
+    /// False (with an error) when the indices are not whole triangles over the vertices.
+    bool CheckTriangles(std::span<const std::uint32_t> indices, const char* method) const;
     void Touch() {
         ++version_;
         boundsDirty_ = true;
