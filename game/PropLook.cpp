@@ -5,6 +5,7 @@
 #include "engine/render/MeshRenderer.hpp"
 #include "game/LevelMaterials.hpp"
 #include "game/looks/Humanoid.hpp"
+#include "game/looks/Markers.hpp"
 #include "game/looks/Props.hpp"
 
 namespace Corvane::Pilfero::Game {
@@ -21,6 +22,18 @@ std::shared_ptr<engine::render::Mesh> PropMesh(const std::string& look) {
     if (look == "toilet") return BuildTrap(TrapShape::Toilet);
     return nullptr;
 }
+
+// Guides laid over the house, drawn unlit so the themes leave them alone.
+std::shared_ptr<engine::render::Mesh> MarkerMesh(const std::string& look) {
+    using namespace Looks;
+    if (look == "marker_arrow") return BuildMarkerArrow();
+    if (look == "exit_arrow") return BuildMarkerArrow(1.2f, {0.3f, 0.95f, 0.45f, 1.0f});
+    if (look == "spot_ring") return BuildFloorRing(0.35f, 0.55f, {1.0f, 0.85f, 0.2f, 0.9f});
+    if (look == "exit_ring") return BuildFloorRing(0.8f, 1.05f, {0.3f, 0.95f, 0.45f, 0.85f});
+    if (look == "sign_enter") return BuildFloorSign("ENTER", 0.7f, {1.0f, 1.0f, 1.0f, 0.85f});
+    if (look == "sign_exit") return BuildFloorSign("EXIT", 0.8f, {0.3f, 0.95f, 0.45f, 0.95f});
+    return nullptr;
+}
 }  // namespace
 
 void PropLook::OnCreate() {
@@ -34,6 +47,12 @@ void PropLook::OnCreate() {
     holder.GetTransform().SetLocalScale(glm::vec3(_scale));
     if (figure) {
         DressFigure(Looks::CreateHumanoidSkeleton(world, &holder.GetTransform()));
+        return;
+    }
+    if (auto marker = MarkerMesh(_look)) {
+        auto& renderer = holder.AddComponent<engine::render::MeshRenderer>();
+        renderer.SetMesh(std::move(marker));
+        renderer.SetSharedMaterial(Looks::MarkerMaterial());
         return;
     }
     auto mesh = PropMesh(_look);

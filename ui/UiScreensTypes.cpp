@@ -2,11 +2,11 @@
 
 #include "engine/composition/RegisterComponent.hpp"
 #include "extensions/AnimatorCallbacksInvoker.hpp"
+#include "extensions/LoopMotion.hpp"
 #include "extensions/ParticleAttractor.hpp"
 #include "extensions/ParticleSystemInvoker.hpp"
 #include "extensions/UICircleRaycaster.hpp"
 #include "extensions/UITextSprites.hpp"
-#include "ui/components/UILoopMotion.hpp"
 #include "ui/components/UISafeArea.hpp"
 #include "ui/components/UIToggler.hpp"
 #include "ui/screens/UIBasePopupScreen.hpp"
@@ -22,9 +22,9 @@ void RegisterUiScreensTypes(engine::TypeRegistry& registry) {
     RegisterComponent<Screens::Game::UIGameScreenItem>(registry);
     RegisterComponent<Components::UIToggler>(registry);
     RegisterComponent<Components::UISafeArea>(registry);
-    RegisterComponent<Components::UILoopMotion>(registry);
 
     RegisterComponent<Extensions::AnimatorCallbacksInvoker>(registry);
+    RegisterComponent<Extensions::LoopMotion>(registry);
     RegisterComponent<Extensions::ParticleSystemInvoker>(registry);
     RegisterComponent<Tools::ParticleAttractor>(registry);
     RegisterComponent<Tools::UITextSprites>(registry);

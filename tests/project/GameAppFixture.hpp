@@ -23,6 +23,10 @@ inline std::filesystem::path ShippedAssets() {
     return env != nullptr ? std::filesystem::path(env) : std::filesystem::path("assets");
 }
 
+/// The level road starts with the tutorial levels; the authored play levels follow them.
+inline constexpr int kTutorialLevels = 3;
+inline constexpr int kFirstPlayLevel = kTutorialLevels;
+
 class GameAppFixture : public ::testing::Test {
   public:
     ~GameAppFixture() override {
@@ -48,6 +52,9 @@ class GameAppFixture : public ::testing::Test {
         app = std::make_unique<engine::AppContext>(
             engine::AppContext{*world, registry, assets, options, dataDir, nullptr});
         game->Setup(*app);
+        // As if the player had got this far: the level counter is read when the game scene composes.
+        if (startLevel > 0)
+            Tools::PrefsController::SetInt(Tools::EPrefsKey::player_level_current, startLevel, true);
         world->LoadSceneNow(kLoadingSceneIndex);
     }
     void Step(int frames, float dt = 1.0f / 60.0f) {
@@ -79,6 +86,8 @@ class GameAppFixture : public ::testing::Test {
     }
 
     std::filesystem::path dataDir;
+    /// The level index the game starts at (set before Start).
+    int startLevel = 0;
     engine::AppOptions options;
     engine::TypeRegistry registry;
     std::unique_ptr<engine::World> world;

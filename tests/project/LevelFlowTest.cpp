@@ -21,7 +21,9 @@ using Tools::PrefsController;
 
 class LevelFlowTest : public GameAppFixture {
   protected:
+    /// The game from the first authored play level on (the tutorial levels come first).
     void StartGame() {
+        if (startLevel == 0) startLevel = kFirstPlayLevel;
         Start();
         ASSERT_GT(StepUntilScene(kGameSceneIndex), 0);
         burglar = std::make_unique<BurglarStandIn>(*world);
@@ -66,7 +68,8 @@ TEST_F(LevelFlowTest, ASwapRaisesThemeConfigAndLevelSetInThatOrderThenStartsTheF
     Levels().onLevelItemSet.Add(&order,
                                 [&](int i, LevelItem*) { order.push_back("level " + std::to_string(i)); });
     WaitForStage();
-    EXPECT_EQ(order, (std::vector<std::string>{"theme 0", "config 0", "level 0"}));
+    const std::string first = std::to_string(kFirstPlayLevel);
+    EXPECT_EQ(order, (std::vector<std::string>{"theme " + first, "config " + first, "level " + first}));
     EXPECT_EQ(Levels()._rootTransform->ChildCount(), 1u);
 }
 
@@ -74,9 +77,10 @@ TEST_F(LevelFlowTest, ScriptedRunCompletesTwoLevelsBanksTheMoneyAndRestartsAfter
     StartGame();
     PlayStage(50);
     ASSERT_TRUE(Levels().GetCurrentLevelItem()->IsComplete());
-    EXPECT_EQ(PrefsController::GetInt(EPrefsKey::player_level_current, 0), 1);
+    EXPECT_EQ(PrefsController::GetInt(EPrefsKey::player_level_current, 0), kFirstPlayLevel + 1);
     PressContinue();
-    ASSERT_TRUE(StepUntil([&] { return Levels().GetCurrentLevelIndex() == 1 && !Game().IsLoading(); }));
+    ASSERT_TRUE(StepUntil(
+        [&] { return Levels().GetCurrentLevelIndex() == kFirstPlayLevel + 1 && !Game().IsLoading(); }));
     EXPECT_EQ(PrefsController::GetInt(EPrefsKey::player_money, 0), 50) << "Continue banks the level's money";
 
     // Level 2 has two stages worth 60 and 40: both stages' money counts for the level.
@@ -87,7 +91,7 @@ TEST_F(LevelFlowTest, ScriptedRunCompletesTwoLevelsBanksTheMoneyAndRestartsAfter
     ASSERT_TRUE(level2.IsComplete());
     EXPECT_EQ(level2.GetLevelMoney(), 70);
     EXPECT_EQ(CompleteScreen().LevelMoney(), 70);
-    EXPECT_EQ(PrefsController::GetInt(EPrefsKey::player_level_current, 0), 2);
+    EXPECT_EQ(PrefsController::GetInt(EPrefsKey::player_level_current, 0), kFirstPlayLevel + 2);
 
     // Restart it from the complete screen, fail the first stage, restart again.
     CompleteScreen().OnRestartButtonClick();
@@ -107,10 +111,10 @@ TEST_F(LevelFlowTest, ReplayingACompletedLevelNeverSkipsTheNextOne) {
     CompleteScreen().OnRestartButtonClick();
     PlayStage(50);
     ASSERT_TRUE(Levels().GetCurrentLevelItem()->IsComplete());
-    EXPECT_EQ(PrefsController::GetInt(EPrefsKey::player_level_current, 0), 1)
+    EXPECT_EQ(PrefsController::GetInt(EPrefsKey::player_level_current, 0), kFirstPlayLevel + 1)
         << "the counter names the level after the one played";
     PressContinue();
-    ASSERT_TRUE(StepUntil([&] { return Levels().GetCurrentLevelIndex() == 1; }));
+    ASSERT_TRUE(StepUntil([&] { return Levels().GetCurrentLevelIndex() == kFirstPlayLevel + 1; }));
 }
 
 TEST_F(LevelFlowTest, ARestartPressedDuringTheInfoScreenFadeIsIgnoredAndPlayGoesOn) {
@@ -122,7 +126,7 @@ TEST_F(LevelFlowTest, ARestartPressedDuringTheInfoScreenFadeIsIgnoredAndPlayGoes
     EXPECT_FALSE(Game().RestartLevel(false)) << "the load owns the flow";
     LevelStageItem& stage = WaitForStage();
     EXPECT_FALSE(Game().IsLoading());
-    EXPECT_EQ(Levels().GetCurrentLevelIndex(), 1);
+    EXPECT_EQ(Levels().GetCurrentLevelIndex(), kFirstPlayLevel + 1);
     burglar->Enter(stage);
     burglar->Take(stage, 60);
     burglar->Leave(stage);
@@ -174,7 +178,7 @@ TEST_F(LevelFlowTest, AMissingTemplateSkipsToTheNextLevel) {
     std::vector<int> levelsSet;
     Levels().onLevelItemSet.Add(&levelsSet, [&](int i, LevelItem*) { levelsSet.push_back(i); });
     WaitForStage();
-    EXPECT_EQ(levelsSet, std::vector<int>{1});
+    EXPECT_EQ(levelsSet, std::vector<int>{kFirstPlayLevel + 1});
     setenv("PILFERO_ASSETS", original.c_str(), 1);
     std::filesystem::remove_all(copy);
 }

@@ -41,6 +41,7 @@ class ScreensRenderTest : public GameAppFixture {
         if (!window) GTEST_SKIP() << "no GL context here: " << error;
         renderer = std::make_unique<engine::render::Renderer>(window->Api());
         engine::Screen::SetSize({kWidth, kHeight});
+        startLevel = kFirstPlayLevel;
         Start();
         world->GetSystem<engine::ui::UiSystem>()->SetScreenSize({kWidth, kHeight});
         world->GetSystem<engine::render::RenderScene>()->SetScreenSize({kWidth, kHeight});
@@ -117,7 +118,7 @@ TEST_F(ScreensRenderTest, EveryScreenAsThePlayerSeesIt) {
     }));
     // Level 2: fail its first stage to see the failure screen.
     Game::LevelStageItem& again = RunningStage();
-    EXPECT_EQ(world->FindFirstActive<Game::LevelsController>()->GetCurrentLevelIndex(), 1);
+    EXPECT_EQ(world->FindFirstActive<Game::LevelsController>()->GetCurrentLevelIndex(), kFirstPlayLevel + 1);
     burglar->Enter(again);
     burglar->Leave(again);  // nothing taken
     Step(60);

@@ -35,6 +35,7 @@ constexpr float kFrame = 1.0f / 60.0f;
 class StagePlayTest : public GameAppFixture {
   protected:
     void SetUp() override {
+        startLevel = kFirstPlayLevel;  // the first authored level, after the tutorials
         Start();
         ASSERT_GT(StepUntilScene(kGameSceneIndex), 0);
         ASSERT_TRUE(StepUntil([&] {
@@ -310,7 +311,7 @@ TEST_F(StagePlayTest, TheCameraFollowsHimIntoEveryStageOfALevel) {
     Step(90);
     complete->OnContinueButtonClick();
     for (int index : {0, 1}) {
-        Game::LevelStageItem* next = waitForStage(1, index);
+        Game::LevelStageItem* next = waitForStage(kFirstPlayLevel + 1, index);
         ASSERT_NE(next, nullptr);
         expectCameraOver(*next);
         play(*next);
