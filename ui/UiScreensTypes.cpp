@@ -7,6 +7,7 @@
 #include "extensions/ParticleSystemInvoker.hpp"
 #include "extensions/UICircleRaycaster.hpp"
 #include "extensions/UITextSprites.hpp"
+#include "ui/components/UIKeepUpright.hpp"
 #include "ui/components/UISafeArea.hpp"
 #include "ui/components/UIToggler.hpp"
 #include "ui/screens/UIBasePopupScreen.hpp"
@@ -22,6 +23,7 @@ void RegisterUiScreensTypes(engine::TypeRegistry& registry) {
     RegisterComponent<Screens::Game::UIGameScreenItem>(registry);
     RegisterComponent<Components::UIToggler>(registry);
     RegisterComponent<Components::UISafeArea>(registry);
+    RegisterComponent<Components::UIKeepUpright>(registry);
 
     RegisterComponent<Extensions::AnimatorCallbacksInvoker>(registry);
     RegisterComponent<Extensions::LoopMotion>(registry);

@@ -127,9 +127,16 @@ void UILevelExitHintPanel::DrawArrow(const engine::Transform& target) {
     const auto w = static_cast<float>(width);
     const auto h = static_cast<float>(height);
     const float b = _borderSize;
-    const glm::vec3 p = Extensions::WorldToScreenPoint(*camera, target.Position());
+    glm::vec3 p = Extensions::WorldToScreenPoint(*camera, target.Position());
+    // A point behind a perspective camera projects mirrored through the screen's middle; put it
+    // back on its own side, so the arrow stands at the border the exit lies beyond.
+    const bool behind = p.z <= 0.0f && camera->Projection() == engine::render::CameraProjection::Perspective;
+    if (behind) {
+        p.x = w - p.x;
+        p.y = h - p.y;
+    }
     engine::Transform& holder = panel->GetTransform();
-    const bool offScreen = p.y >= h - b || p.y <= b || p.x <= b || p.x >= w - b;
+    const bool offScreen = behind || p.y >= h - b || p.y <= b || p.x <= b || p.x >= w - b;
     if (offScreen) {
         holder.SetLocalEulerAngles({0.0f, 0.0f, GetRotatePointerTowardsTargetPosition(target.Position())});
         Extensions::PlaceAtScreenPoint(holder, *canvas,

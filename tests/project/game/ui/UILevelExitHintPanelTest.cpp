@@ -102,6 +102,19 @@ TEST_F(UILevelExitHintPanelTest, AnExitNearTheEdgeGetsTheArrowAtTheBorderTurnedA
     EXPECT_NEAR(Rotation(), 90.0f, 1e-3f);
 }
 
+TEST_F(UILevelExitHintPanelTest, AnExitBehindTheCameraGetsTheArrowOnItsOwnSide) {
+    camera->SetProjection(engine::render::CameraProjection::Perspective);
+    camera->SetFieldOfView(60.0f);
+    exit->SetPosition({3.0f, 30.0f, 0.0f});  // above the camera looking down: behind it, towards +x
+    NeedExit(true);
+    Run(kFrame);
+    EXPECT_TRUE(arrow->Enabled());
+    const glm::vec2 at = ScreenOf(holder->GetTransform());
+    EXPECT_NEAR(at.x, static_cast<float>(kScreen.x) - 100.0f, 0.5f)
+        << "at the right border, not mirrored to the left";
+    EXPECT_NEAR(Rotation(), 0.0f, 1e-3f);
+}
+
 TEST_F(UILevelExitHintPanelTest, ShownAtFullOpacityAtOnceAndGoneHalfASecondAfterItIsNoLongerNeeded) {
     NeedExit(true);
     EXPECT_TRUE(hint->GetGameObject().ActiveSelf());
