@@ -1,5 +1,8 @@
 #include "project/game/LevelTutorialController.hpp"
 
+#include "engine/core/GameObject.hpp"
+#include "engine/log/Log.hpp"
+
 namespace Corvane::Pilfero::Game {
 
 void LevelTutorialController::Initialize() {
@@ -40,6 +43,8 @@ void LevelTutorialController::ActivateNextTutorItem() {
     for (auto& handle : _items) {
         BaseLevelTutorItem* item = handle.Get();
         if (item == nullptr || !item->CanActivate() || item->IsComplete()) continue;
+        engine::log::Info("LevelTutorialController", "ActivateNextTutorItem", "{}",
+                          item->GetGameObject().Name());
         item->SetActive(true);
         onItemActive.Raise(item);
         return;

@@ -1,5 +1,8 @@
 #include "project/game/tutorial/BaseLevelTutorItem.hpp"
 
+#include "engine/core/GameObject.hpp"
+#include "engine/log/Log.hpp"
+
 namespace Corvane::Pilfero::Game {
 
 void BaseLevelTutorItem::Initialize() {
@@ -13,6 +16,7 @@ void BaseLevelTutorItem::Restart(bool) {
 }
 
 void BaseLevelTutorItem::OnCompleteInvoke() {
+    engine::log::Info("BaseLevelTutorItem", "OnCompleteInvoke", "{}", GetGameObject().Name());
     isComplete_ = true;
     SetActive(false);
     onComplete.Raise(this);

@@ -1,5 +1,7 @@
 #include "project/game/tutorial/LevelTutorTrapItem.hpp"
 
+#include "engine/core/GameObject.hpp"
+#include "engine/log/Log.hpp"
 #include "game/traps/BaseTrapInteractiveItem.hpp"
 
 #include <glm/geometric.hpp>
@@ -49,6 +51,7 @@ void LevelTutorTrapItem::OnDetectPlayer(engine::Component*, bool state) {
 }
 
 void LevelTutorTrapItem::StartWaiting() {
+    engine::log::Info("LevelTutorTrapItem", "StartWaiting", "{}", GetGameObject().Name());
     isWaiting_ = true;
     SetMarkers(true);
     onWaitAction.Raise();
