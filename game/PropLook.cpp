@@ -4,6 +4,7 @@
 #include "engine/log/Log.hpp"
 #include "engine/render/MeshRenderer.hpp"
 #include "game/LevelMaterials.hpp"
+#include "game/looks/Ground.hpp"
 #include "game/looks/Humanoid.hpp"
 #include "game/looks/Markers.hpp"
 #include "game/looks/Props.hpp"
@@ -47,6 +48,12 @@ void PropLook::OnCreate() {
     holder.GetTransform().SetLocalScale(glm::vec3(_scale));
     if (figure) {
         DressFigure(Looks::CreateHumanoidSkeleton(world, &holder.GetTransform()));
+        return;
+    }
+    if (_look == "outside_ground") {
+        auto& renderer = holder.AddComponent<engine::render::MeshRenderer>();
+        renderer.SetMesh(Looks::BuildGroundSlab(400.0f));
+        renderer.SetSharedMaterial(LevelMaterials::OutsideGround());
         return;
     }
     if (auto marker = MarkerMesh(_look)) {
