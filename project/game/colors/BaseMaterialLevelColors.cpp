@@ -12,7 +12,7 @@ namespace Corvane::Project::Game {
 using engine::render::Material;
 
 BaseMaterialLevelColors::BaseMaterialLevelColors()
-    : _BaseColor(Material::PropertyId("_BaseColor")), _SColor(Material::PropertyId("_SColor")) {}
+    : baseColorId_(Material::PropertyId("_BaseColor")), shadowColorId_(Material::PropertyId("_SColor")) {}
 
 void BaseMaterialLevelColors::OnCreate() {
     if (material_ || _material.empty()) {
@@ -49,22 +49,24 @@ void BaseMaterialLevelColors::SetLevelColorsConfig(const Configs::LevelColorsCon
 
 void BaseMaterialLevelColors::SetColors(const Configs::MaterialColors& colors) {
     if (!material_) return;
-    material_->SetColor(_BaseColor, colors.MainColor);
-    material_->SetColor(_SColor, colors.ShadowColor);
+    material_->SetColor(baseColorId_, colors.MainColor);
+    material_->SetColor(shadowColorId_, colors.ShadowColor);
 }
 
 void BaseMaterialLevelColors::DoSetColors(const Configs::MaterialColors& colors, float duration) {
     if (!material_) return;
     auto& tweens = engine::tween::TweenSystem::Of(GetWorld());
-    _sequence = tweens.Sequence()
-                    .Append(Extensions::TweenColor(tweens, material_, _BaseColor, colors.MainColor, duration))
-                    .Join(Extensions::TweenColor(tweens, material_, _SColor, colors.ShadowColor, duration))
-                    .SetLink(*this);
+    _sequence =
+        tweens.Sequence()
+            .Append(Extensions::TweenColor(tweens, material_, baseColorId_, colors.MainColor, duration))
+            .Join(Extensions::TweenColor(tweens, material_, shadowColorId_, colors.ShadowColor, duration))
+            .SetLink(*this);
 }
 
 void BaseMaterialLevelColors::SaveStartColors() {
     if (!material_) return;
-    _startColors = Configs::MaterialColors{material_->GetColor(_BaseColor), material_->GetColor(_SColor)};
+    _startColors =
+        Configs::MaterialColors{material_->GetColor(baseColorId_), material_->GetColor(shadowColorId_)};
 }
 
 void BaseMaterialLevelColors::ResetColors() {

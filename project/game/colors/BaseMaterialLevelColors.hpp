@@ -51,8 +51,9 @@ class BaseMaterialLevelColors : public BaseLevelColors {
     void SetColors(const Configs::MaterialColors& colors);
     void DoSetColors(const Configs::MaterialColors& colors, float duration);
 
-    const int _BaseColor;
-    const int _SColor;
+    // The ids of "_BaseColor" (main colour) and "_SColor" (shadow colour), looked up once.
+    const int baseColorId_;
+    const int shadowColorId_;
     std::shared_ptr<engine::render::Material> material_;
     std::optional<Configs::MaterialColors> _startColors;
     engine::tween::TweenHandle _sequence;

@@ -36,6 +36,9 @@ struct OverlayAssets {
 };
 
 class OverlayFixture : public OverlayAssets, public StageFixture {
+  public:
+    ~OverlayFixture() override { engine::Screen::SetSize(engine::Screen::kHeadlessSize); }
+
   protected:
     static constexpr glm::ivec2 kScreen{1080, 1920};
     static constexpr float kPixelsPerUnit = 96.0f;
@@ -51,8 +54,6 @@ class OverlayFixture : public OverlayAssets, public StageFixture {
         camera->SetOrthographicSize(10.0f);
         camera->SetScreenSize(glm::vec2(kScreen));
     }
-    ~OverlayFixture() override { engine::Screen::SetSize(engine::Screen::kHeadlessSize); }
-
     /// The screen pixel (top-left origin) of a ground point under the camera.
     static glm::vec2 PixelOf(float x, float z) {
         return {540.0f + x * kPixelsPerUnit, 960.0f - z * kPixelsPerUnit};

@@ -23,6 +23,9 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cmath>
+
 #include <memory>
 #include <string>
 #include <vector>
@@ -83,8 +86,8 @@ class StageFixture : public ::testing::Test {
 
     /// Runs frames of 1/8 s for `seconds` (a multiple of 1/8).
     void Run(float seconds) {
-        const int frames = static_cast<int>(seconds / kFrame + 0.5f);
-        for (int i = 0; i < frames; ++i) world.Step(kFrame);
+        const long frames = std::lround(seconds / kFrame);
+        for (long i = 0; i < frames; ++i) world.Step(kFrame);
     }
 
     /// The level flow announcing the level and its first stage, as a level swap does.
