@@ -124,7 +124,7 @@ class HudRenderTest : public GameAppFixture, public ::testing::WithParamInterfac
         stage = &RunningStage();
         Step(150);  // the info screen fades away
         // A first short swipe, as a player's: the swipe hint goes.
-        const glm::vec2 free(size.x * 0.12f, size.y * 0.62f);
+        const glm::vec2 free(glm::vec2(size) * glm::vec2(0.12f, 0.62f));
         Pointer(&engine::ui::UiInput::PointerDown, free);
         Pointer(&engine::ui::UiInput::PointerMove, free + glm::vec2(0.0f, -30.0f));
         Pointer(&engine::ui::UiInput::PointerUp, free + glm::vec2(0.0f, -30.0f), 40);
@@ -252,7 +252,7 @@ TEST_P(HudRenderTest, TheTrapTutorialHudTheHandAndADragThatTurnsGreenAndRed) {
     EXPECT_GT(hand.Share(handBox.x, handBox.y, handBox.z, handBox.w), 0.2f) << "the hand is drawn";
 
     // Drag the banana: over the spot it turns green, over the wall red.
-    const glm::vec2 onButton((button.x + button.z) * 0.5f, (button.y + button.w) * 0.5f);
+    const glm::vec2 onButton(glm::vec2(button.x + button.z, button.y + button.w) * 0.5f);
     const glm::vec2 spot = OnScreen(step->GetDestinationPoint()->Position());
     const glm::vec2 finger = spot + glm::vec2(0.0f, banana->_iconContainerDragOffset.y * s);
     Pointer(&engine::ui::UiInput::PointerDown, onButton);
@@ -263,7 +263,7 @@ TEST_P(HudRenderTest, TheTrapTutorialHudTheHandAndADragThatTurnsGreenAndRed) {
     const glm::vec2 g = green.GreenAndRed(icon.x, icon.y, icon.z, icon.w);
     EXPECT_GT(g.x, 0.02f) << "green over the spot";
     EXPECT_EQ(g.y, 0.0f);
-    Pointer(&engine::ui::UiInput::PointerMove, glm::vec2(safe.x + 20.0f, size.y * 0.5f));
+    Pointer(&engine::ui::UiInput::PointerMove, glm::vec2(safe.x, size.y / 2) + glm::vec2(20.0f, 0.0f));
     const UiFootprint red = Shot("TrapDragRed");
     const glm::ivec4 icon2 = Bounds(*banana->_iconImage);
     const glm::vec2 r = red.GreenAndRed(icon2.x, icon2.y, icon2.z, icon2.w);
