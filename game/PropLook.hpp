@@ -2,8 +2,8 @@
 // Gives an object its drawn look from a short name, so content can say what a thing looks like
 // without meshes: "gem", "box", "bag", "coin", "banana", "catapult", "toilet", or a "burglar" /
 // "resident" figure, or a guide over the house: "marker_arrow", "exit_arrow", "spot_ring",
-// "exit_ring", "sign_enter", "sign_exit"; or "outside_ground", the ground around the houses. The look is built when the object is first created. A figure is
-// dressed onto
+// "exit_ring", "sign_enter", "sign_exit"; or "outside_ground", the ground around the houses. The look is
+// built when the object is first created. A figure is dressed onto
 // `_skeleton` (its hips or any bone above them) when one is given, so it moves with that
 // skeleton's animation; otherwise it gets a standing skeleton of its own.
 
