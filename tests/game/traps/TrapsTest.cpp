@@ -104,27 +104,42 @@ TEST_F(TrapsTest, TrapsComeFromTheirKindsPoolAndARefusedDropPlacesNothing) {
     EXPECT_EQ(traps->CreateTrapItem(toilet, RayTo({2.0f, 0.0f, 0.0f}), kReach), first) << "reused";
 }
 
-TEST_F(TrapsTest, ASpentTrapGoesBackToItsPoolOnceItsTakeAnimationHasPlayed) {
-    BaseTrapInteractiveItem* trap = traps->CreateTrapItem(toilet, RayTo({2.0f, 0.0f, 0.0f}), kReach);
-    ASSERT_NE(trap, nullptr);
-    std::vector<bool> reports;
-    trap->onInvoke.Add(&reports, [&](BaseInteractiveItem*, bool full) { reports.push_back(full); });
-    RecordingResident& resident = SpawnResident({2.0f, 0.0f, 10.0f});
-    MoveTo(resident, {2.0f, 0.0f, 0.0f}, 2);
-    Step(static_cast<int>(trap->GetTimeToInvoke() * 60.0f) + 2);
-    EXPECT_EQ(resident.landed, std::vector<BaseInteractiveItem*>{trap});
-    EXPECT_EQ(reports, std::vector<bool>{false});
-    EXPECT_TRUE(trap->GetGameObject().ActiveSelf()) << "it plays its take animation where it stands";
-    EXPECT_FALSE(trap->IsActive());
-    Step(60);
-    EXPECT_EQ(reports, (std::vector<bool>{false, true}));
-    EXPECT_FALSE(trap->GetGameObject().ActiveSelf());
-    const auto* pool = traps->GetPool(EInteractiveItemId::TRAP_STUN_TOILET);
-    EXPECT_EQ(pool->UsedCount(), 0u);
-    EXPECT_EQ(pool->IdleCount(), 1u);
-    EXPECT_EQ(traps->CreateTrapItem(toilet, RayTo({-2.0f, 0.0f, 0.0f}), kReach), trap)
-        << "the same trap serves again";
-    EXPECT_EQ(resident.landed.size(), 1u) << "and a reused trap does not go off on its own";
+TEST_F(TrapsTest, ASpentTrapGoesBackToItsPoolOnceItsTakeAnimationHasPlayedButASeatStays) {
+    Project::Configs::TrapConfig banana = toilet;
+    banana._itemId = EInteractiveItemId::TRAP_KILL_BANANA;
+    banana._assetPath = "traps/KillBanana.json";
+    struct Case {
+        const Project::Configs::TrapConfig* config;
+        bool backInPool;
+    };
+    const Case cases[] = {{&banana, true}, {&toilet, false}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.config->GetAssetPath());
+        traps->Restart(true);
+        BaseTrapInteractiveItem* trap = traps->CreateTrapItem(*c.config, RayTo({2.0f, 0.0f, 0.0f}), kReach);
+        ASSERT_NE(trap, nullptr);
+        std::vector<bool> reports;
+        trap->onInvoke.Add(&reports, [&](BaseInteractiveItem*, bool full) { reports.push_back(full); });
+        RecordingResident& resident = SpawnResident({2.0f, 0.0f, 10.0f});
+        MoveTo(resident, {2.0f, 0.0f, 0.0f}, 2);
+        Step(static_cast<int>(trap->GetTimeToInvoke() * 60.0f) + 2);
+        EXPECT_EQ(resident.landed, std::vector<BaseInteractiveItem*>{trap});
+        EXPECT_EQ(reports, std::vector<bool>{false});
+        EXPECT_TRUE(trap->GetGameObject().ActiveSelf()) << "it plays its take animation where it stands";
+        EXPECT_FALSE(trap->IsActive());
+        Step(60);
+        const auto* pool = traps->GetPool(c.config->GetItemId());
+        EXPECT_EQ(trap->GetGameObject().ActiveSelf(), !c.backInPool);
+        EXPECT_EQ(pool->UsedCount(), c.backInPool ? 0u : 1u);
+        EXPECT_EQ(reports.size(), c.backInPool ? 2u : 1u);
+        if (c.backInPool) {
+            EXPECT_EQ(traps->CreateTrapItem(*c.config, RayTo({-2.0f, 0.0f, 0.0f}), kReach), trap)
+                << "the same trap serves again";
+            Step(30);
+            EXPECT_EQ(resident.landed.size(), 1u) << "and a reused trap does not go off on its own";
+        }
+        resident.GetGameObject().SetActive(false);
+    }
 }
 
 TEST_F(TrapsTest, TwoResidentsWaitingInOneTrapAreBothServedWhenItChecksAgain) {
