@@ -5,6 +5,7 @@
 #include "engine/log/LogCapture.hpp"
 #include "game/traps/LevelTrapItemsController.hpp"
 #include "game/traps/TrapStunInteractiveItem.hpp"
+#include "project/configs/TrapsConfigs.hpp"
 
 #include <string>
 
@@ -181,6 +182,26 @@ TEST_F(TrapsTest, AKindWhoseTemplateCannotBeLoadedIsReportedAndPlacesNothing) {
     mismatched._itemId = EInteractiveItemId::TRAP_KILL_CATAPULT;  // the toilet's template holds a toilet
     EXPECT_EQ(traps->CreateTrapItem(mismatched, RayTo({2.0f, 0.0f, 0.0f}), kReach), nullptr);
     EXPECT_TRUE(capture.Contains(engine::log::Level::Error, "holds no trap of that kind"));
+}
+
+TEST_F(TrapsTest, EveryShippedTrapKindIsPlacedFromItsConfigsTemplateWithItsTakeAnimation) {
+    auto configs = assets.Load<Project::Configs::TrapsConfigs>("configs/TrapsConfigs");
+    ASSERT_NE(configs, nullptr);
+    ASSERT_EQ(configs->_configs.size(), 4u);
+    float x = -3.0f;
+    for (const auto& ref : configs->_configs) {
+        ASSERT_TRUE(ref) << ref.path;
+        SCOPED_TRACE(ref->GetAssetPath());
+        BaseTrapInteractiveItem* trap = traps->CreateTrapItem(*ref, RayTo({x, 0.0f, -2.0f}), kReach);
+        x += 2.0f;
+        ASSERT_NE(trap, nullptr);
+        EXPECT_EQ(trap->GetItemId(), ref->GetItemId());
+        EXPECT_GT(trap->GetTimeToInvoke(), 0.0f);
+        ASSERT_TRUE(trap->_animator && trap->_animator->Controller());
+        EXPECT_GE(trap->_animator->Controller()->FindState("Take"), 0);
+        EXPECT_TRUE(trap->_animatorCallbacksInvoker);
+        EXPECT_EQ(trap->GetGameObject().Layer(), GameLayers::Interactive);
+    }
 }
 
 }  // namespace
