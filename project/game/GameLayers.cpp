@@ -22,8 +22,12 @@ void SetGameLayerCollisions(engine::PhysicsWorld& physics) {
     for (int volume : {L::Interactive, L::Trigger, L::Zone})
         for (int other : {L::Default, L::Ground, L::Walls, L::Interactive, L::Trigger, L::Zone})
             physics.SetLayerCollision(volume, other, false);
+    // A walking resident is moved by its agent, not by forces: touching the burglar, it would shove
+    // him (through a wall, on a long frame). They pass by each other instead.
+    physics.SetLayerCollision(L::Player, L::Enemy, false);
     for (int layer = 0; layer < 32; ++layer) {
-        const bool house = layer == L::Default || layer == L::Ground || layer == L::Walls || layer == L::DeadBody;
+        const bool house =
+            layer == L::Default || layer == L::Ground || layer == L::Walls || layer == L::DeadBody;
         physics.SetLayerCollision(L::DeadBody, layer, house);
     }
 }

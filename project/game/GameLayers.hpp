@@ -5,7 +5,8 @@
 // Which layers touch (SetGameLayerCollisions): the stage's volumes hear only bodies. The entrance
 // and exit (Trigger), the valuables' and traps' volumes (Interactive) and the detection zones
 // around characters and valuables (Zone) touch Player and Enemy only, so a zone riding on the
-// burglar never counts as the burglar himself. A thrown resident moves to DeadBody, which touches
+// burglar never counts as the burglar himself. The burglar and the residents do not touch: an
+// agent-driven resident would otherwise shove him about. A thrown resident moves to DeadBody, which touches
 // only the house (Default, Ground, Walls) and other dead bodies: it still falls on the floor and
 // against the walls, but it blocks no one and sets off no volume.
 

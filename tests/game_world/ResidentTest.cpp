@@ -128,6 +128,27 @@ TEST_F(ResidentTest, TheFigureTurnsTowardsWhereItWalks) {
     EXPECT_GT(forward.x, 0.95f) << "faces +X, the way to its second point";
 }
 
+TEST_F(ResidentTest, AWalkingResidentPassesTheBurglarWithoutShovingHim) {
+    // A real burglar's body, free under physics, standing against the left room's far wall.
+    engine::GameObject& body = world.CreateGameObject("Body");
+    body.SetLayer(Project::GameLayers::Player);
+    body.GetTransform().SetPosition({-4.0f, 0.0f, -4.55f});
+    auto& rigidbody = body.AddComponent<engine::Rigidbody>();
+    rigidbody.SetConstraints(engine::RigidbodyConstraints::FreezeRotation);
+    auto& capsule = body.AddComponent<engine::CapsuleCollider>();
+    capsule.SetRadius(0.3f);
+    capsule.SetHeight(1.8f);
+    capsule.SetCenter({0.0f, 0.9f, 0.0f});
+    Step(5);
+    const glm::vec3 standing = body.GetTransform().Position();
+
+    const std::vector<glm::vec3> points = {{-6.0f, 0.0f, -4.4f}, {-1.0f, 0.0f, -4.4f}};
+    EnemyCharacterController& resident = MakeResident({-6.0f, 0.0f, -4.4f}, 90.0f, points, 1);
+    StartResident(resident);
+    for (int frame = 0; frame < 30; ++frame) world.Step(0.25f);  // long frames: big steps of the agent
+    EXPECT_LT(glm::length(body.GetTransform().Position() - standing), 0.05f);
+}
+
 // --- Sight --------------------------------------------------------------------------------------
 
 class ResidentSightTest : public ResidentTest {

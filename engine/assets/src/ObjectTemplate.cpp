@@ -145,7 +145,8 @@ struct TemplateBuilder {
             auto nested = tpl.nested_.find(path);
             if (nested == tpl.nested_.end()) return nullptr;  // its loading error is reported already
             Scope& inner = scopes.emplace_back();
-            object = Build(*nested->second, nested->second->root_, parent, inner, "");
+            // The nested template's own nested nodes are keyed by their paths from its "/object".
+            object = Build(*nested->second, nested->second->root_, parent, inner, "/object");
             if (object == nullptr) return nullptr;
             if (scope.root == nullptr) scope.root = object;
             Register(scope, node, *object, &inner, path);

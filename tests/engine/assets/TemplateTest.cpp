@@ -72,6 +72,30 @@ TEST_F(TemplateTest, NestedTemplatesTakeOverridesAndInnerReferences) {
     EXPECT_FLOAT_EQ(back->GetGameObject().GetComponent<Door>()->_angle, 90.0f);
 }
 
+TEST_F(TemplateTest, TemplatesNestedTwoDeepBuildWithTheirOwnInnerReferences) {
+    Write("parts/knob", R"({ "object": { "name": "Knob", "components": [ { "type": "Lock" } ] } })");
+    Write("props/door", R"({ "object": { "name": "DoorProp", "id": "door",
+        "components": [ { "type": "Door", "fields": { "_pivot": "#knob", "_frame": "#door" } } ],
+        "children": [ { "template": "parts/knob", "id": "knob" } ] } })");
+    Write("room", R"({ "object": { "name": "Room", "children": [
+        { "template": "props/door", "id": "front", "overrides": { "knob:Lock": { "_locked": true } } } ] } })");
+    Write("wing", R"({ "object": { "template": "room", "name": "Wing" } })");
+    for (const char* path : {"room", "wing"}) {
+        SCOPED_TRACE(path);
+        log::ScopedLogCapture capture;
+        auto tpl = db.Load<ObjectTemplate>(path);
+        ASSERT_TRUE(tpl);
+        EXPECT_EQ(capture.Count(log::Level::Error), 0u);
+        GameObject* root = tpl->Instantiate(world);
+        Transform* door = root->GetTransform().Find("DoorProp");
+        ASSERT_NE(door, nullptr);
+        Transform* knob = door->Find("Knob");
+        ASSERT_NE(knob, nullptr) << "the innermost template is built too";
+        EXPECT_EQ(door->GetGameObject().GetComponent<Door>()->_pivot.Get(), knob);
+        EXPECT_TRUE(knob->GetGameObject().GetComponent<Lock>()->_locked) << "an override reaches two deep";
+    }
+}
+
 TEST_F(TemplateTest, CloneRemapsInternalReferencesAndKeepsExternalOnes) {
     Write("house", kDoorTemplate);
     GameObject* house = db.Load<ObjectTemplate>("house")->Instantiate(world);
