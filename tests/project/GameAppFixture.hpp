@@ -24,17 +24,19 @@ inline std::filesystem::path ShippedAssets() {
 }
 
 class GameAppFixture : public ::testing::Test {
-  protected:
-    GameAppFixture() {
-        std::random_device rd;
-        dataDir = std::filesystem::temp_directory_path() / ("pilfero-game-" + std::to_string(rd()));
-        std::filesystem::create_directories(dataDir);
-    }
+  public:
     ~GameAppFixture() override {
         app.reset();
         world.reset();
         Tools::PrefsController::Close();
         std::filesystem::remove_all(dataDir);
+    }
+
+  protected:
+    GameAppFixture() {
+        std::random_device rd;
+        dataDir = std::filesystem::temp_directory_path() / ("pilfero-game-" + std::to_string(rd()));
+        std::filesystem::create_directories(dataDir);
     }
 
     /// Builds the world and the game's composition, then loads the first scene.
