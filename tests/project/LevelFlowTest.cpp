@@ -40,6 +40,7 @@ class LevelFlowTest : public GameAppFixture {
     /// Plays the current stage: in, take `money`, out.
     void PlayStage(int money) {
         LevelStageItem& stage = WaitForStage();
+        burglar->LookAway(stage);
         burglar->Enter(stage);
         burglar->Take(stage, money);
         burglar->Leave(stage);
@@ -184,6 +185,7 @@ class StageRulesTest : public LevelFlowTest {
     void SetUp() override {
         StartGame();
         stage = &WaitForStage();
+        burglar->LookAway(*stage);
         burglar->Enter(*stage);
     }
     void See(bool state) {
