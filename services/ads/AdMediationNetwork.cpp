@@ -7,7 +7,9 @@
 namespace Corvane::Services {
 
 AdMediationNetwork::AdMediationNetwork(AdNetworkSettings settings, std::shared_ptr<ServiceScheduler> scheduler)
-    : settings_(std::move(settings)), scheduler_(std::move(scheduler)), random_(settings_.seed) {}
+    : settings_(std::move(settings)), scheduler_(std::move(scheduler)),
+      fillRate_(settings_.fillRate),
+      random_(settings_.seed) {}
 
 void AdMediationNetwork::SetSdkKey(std::string key) {
     std::lock_guard guard(mutex_);
@@ -36,7 +38,7 @@ void AdMediationNetwork::Initialize() {
             std::lock_guard guard(mutex_);
             initialized_ = true;
         }
-        engine::log::Info("AdMediationNetwork", "Initialize", "started; fill rate {}", settings_.fillRate);
+        engine::log::Info("AdMediationNetwork", "Initialize", "started; fill rate {}", FillRate());
         onSdkInitialized.Raise();
     });
 }
@@ -73,7 +75,7 @@ void AdMediationNetwork::AnswerLoad(AdFormat format, const std::string& adUnitId
         std::lock_guard guard(mutex_);
         AdUnitStatus& unit = UnitLocked(format, adUnitId);
         if (unit.state != AdUnitState::Loading) return;
-        const bool filled = initialized_ && std::uniform_real_distribution<double>(0.0, 1.0)(random_) < settings_.fillRate;
+        const bool filled = initialized_ && std::uniform_real_distribution<double>(0.0, 1.0)(random_) < fillRate_;
         if (filled) {
             unit.state = AdUnitState::Ready;
             ++unit.fills;
@@ -248,6 +250,16 @@ std::vector<AdUnitStatus> AdMediationNetwork::Units() const {
     out.reserve(units_.size());
     for (const auto& [key, unit] : units_) out.push_back(unit);
     return out;
+}
+
+void AdMediationNetwork::SetFillRate(double rate) {
+    std::lock_guard guard(mutex_);
+    fillRate_ = std::clamp(rate, 0.0, 1.0);
+}
+
+double AdMediationNetwork::FillRate() const {
+    std::lock_guard guard(mutex_);
+    return fillRate_;
 }
 
 }  // namespace Corvane::Services

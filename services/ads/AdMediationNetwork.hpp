@@ -126,6 +126,9 @@ class AdMediationNetwork {
     bool IsMediationDebuggerShown() const;
     void HideMediationDebugger();
     std::vector<AdUnitStatus> Units() const;
+    /// The share of loads that fill, from now on (the mediation debugger's slider). [0..1]
+    void SetFillRate(double rate);
+    double FillRate() const;
     const AdNetworkSettings& Settings() const { return settings_; }
     const ServiceScheduler& Scheduler() const { return *scheduler_; }
 
@@ -151,6 +154,7 @@ class AdMediationNetwork {
     std::uint64_t showSerial_ = 0;
     BannerState banner_;
     bool debuggerShown_ = false;
+    double fillRate_;
     std::mt19937 random_;
     std::size_t failures_ = 0;  // picks the next error code
 };
