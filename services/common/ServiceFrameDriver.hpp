@@ -1,7 +1,8 @@
 #pragma once
-// Advances the stepped service schedulers once per frame, at the frame's start, by the frame's
-// real (unscaled) length: service delays are real time, so they go on while game time is stopped
-// for an ad. Threaded schedulers need no driver.
+// Ties service schedulers to the world: a stepped one is advanced once per frame, at the frame's
+// start, by the frame's real (unscaled) length, since service delays are real time and go on while
+// game time is stopped for an ad; and every scheduler is shut down when the world ends, so no
+// service thread calls into objects that end with it. Add it before the composition root.
 
 #include "engine/core/World.hpp"
 #include "engine/core/WorldSystem.hpp"
@@ -14,15 +15,22 @@ namespace Corvane::Services {
 
 class ServiceFrameDriver final : public engine::WorldSystem {
   public:
-    /// Drives `scheduler` from the next frame on (a threaded one is not kept).
+    ServiceFrameDriver() = default;
+    ~ServiceFrameDriver() override {
+        for (const auto& weak : schedulers_)
+            if (auto scheduler = weak.lock()) scheduler->Shutdown();
+    }
+    ServiceFrameDriver(const ServiceFrameDriver&) = delete;
+    ServiceFrameDriver& operator=(const ServiceFrameDriver&) = delete;
+
     void Add(const std::shared_ptr<ServiceScheduler>& scheduler) {
-        if (scheduler && !scheduler->IsThreaded()) schedulers_.push_back(scheduler);
+        if (scheduler) schedulers_.push_back(scheduler);
     }
 
     void OnFrameBegin(engine::World& world) override {
         const double dt = world.GetTime().unscaledDeltaTime;
         for (const auto& weak : schedulers_)
-            if (auto scheduler = weak.lock()) scheduler->Advance(dt);
+            if (auto scheduler = weak.lock(); scheduler && !scheduler->IsThreaded()) scheduler->Advance(dt);
     }
 
   private:

@@ -28,8 +28,10 @@ class GameAppFixture : public ::testing::Test {
         std::random_device rd;
         dataDir = std::filesystem::temp_directory_path() / ("pilfero-game-" + std::to_string(rd()));
         std::filesystem::create_directories(dataDir);
+        options.headless = true;  // the local services run on frames, as in any headless run
     }
     ~GameAppFixture() override {
+        if (game) game->Shutdown();
         app.reset();
         world.reset();
         Tools::PrefsController::Close();
