@@ -29,6 +29,7 @@
 #include "project/game/GameLayers.hpp"
 #include "project/game/ragdoll/CharacterAnimation.hpp"
 #include "social/SocialInstaller.hpp"
+#include "tools/MainThreadDispatcher.hpp"
 #include "tools/PrefsController.hpp"
 #include "tools/cheats/CheatsInstaller.hpp"
 
@@ -89,6 +90,9 @@ void PilferoApp::Setup(engine::AppContext& app) {
     AddSystems(app.world);
     Tools::PrefsController::Open(engine::prefs::PrefsFilePath(app.dataDir));
 
+    // Reports from the services' threads reach the game through the main-thread queue: it is
+    // drained from the first frame on.
+    Tools::MainThreadDispatcher::Instance();
     installers_->services = std::make_unique<LocalServices>(app.dataDir, app.options);
     installers_->services->Attach(app.world);
     installers_->localServices = std::make_unique<LocalServicesInstaller>(*installers_->services);

@@ -54,6 +54,7 @@ void CheatsManager::OnDestroy() {
 void CheatsManager::CreateCanvas() {
     engine::World& world = GetWorld();
     engine::GameObject& canvasObject = world.CreateGameObject("UI Canvas", &GetTransform());
+    canvasObject.AddComponent<engine::ui::RectTransform>();
     auto& canvas = canvasObject.AddComponent<engine::ui::Canvas>();
     canvas.SetRenderMode(engine::ui::RenderMode::ScreenSpaceOverlay);
     canvas.SetSortOrder(kCanvasSortOrder);
@@ -61,7 +62,6 @@ void CheatsManager::CreateCanvas() {
     scaler.SetScaleMode(engine::ui::ScaleMode::ScaleWithScreenSize);
     scaler.SetReferenceResolution(_canvasSize);
     scaler.SetScreenMatchMode(engine::ui::ScreenMatchMode::Expand);
-    canvasObject.AddComponent<engine::ui::RectTransform>();
 
     // Catches the touches under the left of the menu.
     engine::GameObject& blocker = world.CreateGameObject("UI Raycaster", &canvasObject.GetTransform());
