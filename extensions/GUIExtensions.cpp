@@ -92,24 +92,29 @@ void EndGroup() {
     }
 }
 
-// Where each control was drawn, by caption, for the frame it was drawn in.
-std::map<std::string, std::array<float, 4>, std::less<>>& Rects() {
-    static std::map<std::string, std::array<float, 4>, std::less<>> rects;
+// Where each control was drawn, by caption, and in which frame.
+struct DrawnRect {
+    std::array<float, 4> rect{};
+    int frame = -1;
+};
+std::map<std::string, DrawnRect, std::less<>>& Rects() {
+    static std::map<std::string, DrawnRect, std::less<>> rects;
     return rects;
 }
 
 void RememberRect(std::string_view caption) {
     const ImVec2 min = ImGui::GetItemRectMin();
     const ImVec2 max = ImGui::GetItemRectMax();
-    Rects()[std::string(caption)] = {min.x, min.y, max.x, max.y};
+    Rects()[std::string(caption)] = {{min.x, min.y, max.x, max.y}, ImGui::GetFrameCount()};
 }
 
 }  // namespace
 
 std::optional<std::array<float, 4>> GUILayout::LastRect(std::string_view caption) {
+    if (ImGui::GetCurrentContext() == nullptr) return std::nullopt;
     const auto it = Rects().find(caption);
-    if (it == Rects().end()) return std::nullopt;
-    return it->second;
+    if (it == Rects().end() || it->second.frame != ImGui::GetFrameCount()) return std::nullopt;
+    return it->second.rect;
 }
 
 void GUIExtensions::VerticalLayout::Begin() {

@@ -26,8 +26,9 @@ struct GUILayout {
     static void BeginScrollView(float width, float height);
     static void EndScrollView();
 
-    /// Where the control with `caption` was drawn in the last frame that drew it: min x, min y,
-    /// max x, max y in GUI units. Scripts and tests aim their taps with it.
+    /// Where the control with `caption` was drawn in the current (or just ended) GUI frame: min x,
+    /// min y, max x, max y in GUI units; none when it was not drawn then. Scripts and tests aim
+    /// their taps with it.
     static std::optional<std::array<float, 4>> LastRect(std::string_view caption);
 };
 

@@ -96,7 +96,7 @@ void AdNetworkView::Build() {
     cardImage.SetSprite("rounded_rect");
     cardImage.SetColor({0.95f, 0.74f, 0.2f, 1.0f});
     card.AddComponent<engine::ui::Button>().onClick.Add<&AdNetworkView::OnAdTap>(this);
-    body_ = &Label(world, "Body", card.GetTransform(), {0.05f, 0.1f}, {0.95f, 0.9f}, 56.0f, {0.1f, 0.08f, 0.05f, 1.0f});
+    body_ = &Label(world, "Body", card.GetTransform(), {0.05f, 0.1f}, {0.95f, 0.9f}, 46.0f, {0.1f, 0.08f, 0.05f, 1.0f});
 
     countdown_ = &Label(world, "Countdown", full.GetTransform(), {0.05f, 0.14f}, {0.95f, 0.24f}, 60.0f,
                         {1.0f, 1.0f, 1.0f, 1.0f});
@@ -106,7 +106,8 @@ void AdNetworkView::Build() {
     closeImage.SetSprite("rounded_rect");
     closeImage.SetColor({0.85f, 0.25f, 0.25f, 1.0f});
     close.AddComponent<engine::ui::Button>().onClick.Add<&AdNetworkView::OnClose>(this);
-    Label(world, "X", close.GetTransform(), {0.0f, 0.0f}, {1.0f, 1.0f}, 64.0f, {1.0f, 1.0f, 1.0f, 1.0f});
+    Label(world, "Caption", close.GetTransform(), {0.0f, 0.0f}, {1.0f, 1.0f}, 64.0f, {1.0f, 1.0f, 1.0f, 1.0f})
+        .SetText("X");
     fullScreen_ = &full;
     closeButton_ = &close;
     full.SetActive(false);

@@ -35,7 +35,6 @@ class UICheatActivator : public engine::Component {
     void OnCreate() override;
     void OnStart() override;
     void OnDestroy() override;
-    bool TakesFrameCalls() const override { return false; }
 
   private:
     void OnClick();
