@@ -1,9 +1,16 @@
 // The game's services as composed for a run: the ad network shown through the ads controller,
 // game time held while an ad is up, and the analytics files the services write.
+#include "BurglarStandIn.hpp"
 #include "GameAppFixture.hpp"
 
 #include "ads/AdsController.hpp"
 #include "engine/log/LogCapture.hpp"
+#include "game/ui/UIResultScreens.hpp"
+#include "project/game/GameController.hpp"
+#include "project/game/LevelsController.hpp"
+#include "services/analytics/EngineAnalyticsService.hpp"
+#include "services/analytics/MetricsSdk.hpp"
+#include "services/analytics/SocialSdk.hpp"
 #include "services/ads/AdMediationNetwork.hpp"
 #include "engine/ui/Button.hpp"
 #include "engine/ui/RectTransform.hpp"
@@ -75,6 +82,47 @@ TEST_F(ServicesFlowTest, ARewardedAdCountsDownToItsRewardAndTheBannerShowsAtItsA
     EXPECT_TRUE(View().IsBannerShown());
     auto* rect = View().BannerObject()->GetComponent<engine::ui::RectTransform>();
     EXPECT_EQ(rect->AnchorMin(), glm::vec2(0.5f, 0.0f)) << "bottom centre, as the ads config says";
+}
+
+// A level played to its end and continued: every enabled analytics file has level_complete, then
+// the next level's level_start.
+TEST_F(ServicesFlowTest, AFinishedLevelReachesEveryAnalyticsFileBeforeTheNextLevelStart) {
+    Start();
+    ASSERT_GT(StepUntilScene(kGameSceneIndex), 0);
+    BurglarStandIn burglar(*world);
+    auto& levels = *world->FindFirstActive<Game::LevelsController>();
+    auto& game = *world->FindFirstActive<Game::GameController>();
+    ASSERT_TRUE(StepUntil([&] {
+        auto* level = levels.GetCurrentLevelItem();
+        return level != nullptr && level->GetCurrentStageItem() != nullptr &&
+               level->GetCurrentStageItem()->IsActive() && !game.IsLoading();
+    }));
+    Game::LevelStageItem& stage = *levels.GetCurrentLevelItem()->GetCurrentStageItem();
+    burglar.Enter(stage);
+    burglar.Take(stage, 50);
+    burglar.Leave(stage);
+    ASSERT_TRUE(levels.GetCurrentLevelItem()->IsComplete());
+    auto& complete = *world->FindFirstActive<Pilfero::Game::UI::UILevelCompleteScreen>();
+    ASSERT_TRUE(StepUntil([&] { return complete.IsVisible(); }));
+    Step(90);
+    complete.OnContinueButtonClick();
+    ASSERT_TRUE(StepUntil([&] { return levels.GetCurrentLevelIndex() == 1 && !game.IsLoading(); }));
+    Step(300);  // the slowest service is ready after three seconds
+
+    const std::vector<std::string> expected{"level_start", "level_complete", "level_start"};
+    EXPECT_EQ(Events(dataDir / Services::MetricsSdk::kFileName, "event"), expected);
+    EXPECT_EQ(Events(dataDir / Services::AttributionSdk::kFileName, "event_name"), expected);
+    EXPECT_EQ(Events(dataDir / Services::SocialSdk::kFileName, "app_event"), expected);
+    EXPECT_EQ(Events(dataDir / Services::EngineAnalyticsService::kFileName, "custom_event"), expected);
+
+    std::ifstream in(dataDir / Services::EngineAnalyticsService::kFileName);
+    std::string first, second;
+    std::getline(in, first);
+    std::getline(in, second);
+    const auto line = nlohmann::json::parse(second);
+    EXPECT_EQ(line["event_data"]["level_number"], 0);
+    EXPECT_EQ(line["event_data"]["coins"], 50);
+    EXPECT_TRUE(line["event_data"]["time"].is_number_integer());
 }
 
 }  // namespace
