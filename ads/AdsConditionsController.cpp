@@ -14,7 +14,8 @@ void AdsConditionsController::Initialize(AdsController& adsController) {
 }
 
 void AdsConditionsController::Dispose() {
-    if (_adsController != nullptr) _adsController->onAdDisplayed.Remove<&AdsConditionsController::OnAdDisplayed>(this);
+    if (_adsController != nullptr)
+        _adsController->onAdDisplayed.Remove<&AdsConditionsController::OnAdDisplayed>(this);
 }
 
 int AdsConditionsController::cooldown_interstitial() const {

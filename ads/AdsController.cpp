@@ -45,7 +45,8 @@ void AdsController::Initialize(AdsBridge& adsBridge) {
 }
 
 bool AdsController::HasInitializedAdapter() const {
-    return _adsBridge != nullptr && _adsBridge->GetAdsWrapper() != nullptr && _adsBridge->GetAdsWrapper()->IsInitialized();
+    return _adsBridge != nullptr && _adsBridge->GetAdsWrapper() != nullptr &&
+           _adsBridge->GetAdsWrapper()->IsInitialized();
 }
 
 bool AdsController::IsInitialized() const {
@@ -64,12 +65,12 @@ bool AdsController::IsRewardedAdReady(EAdPlacement placement) const {
 bool AdsController::ShowInterstitial(EAdPlacement placement, ResultCallback callback) {
     if (!IsInterstitialReady(placement)) return false;
     Analytics()->ads_interstitial_start(placement);
-    const bool shown = _adsBridge->ShowAd(EAdType::INTERSTITIAL, placement,
-                                          [callback = std::move(callback)](EAdPlacement p, EAdResult result) {
-                                              if (callback) callback(result);
-                                              if (result == EAdResult::CLOSED || result == EAdResult::COMPLETED)
-                                                  Analytics()->ads_interstitial_complete(p);
-                                          });
+    const bool shown = _adsBridge->ShowAd(
+        EAdType::INTERSTITIAL, placement, [callback = std::move(callback)](EAdPlacement p, EAdResult result) {
+            if (callback) callback(result);
+            if (result == EAdResult::CLOSED || result == EAdResult::COMPLETED)
+                Analytics()->ads_interstitial_complete(p);
+        });
     if (!shown) return false;
     Analytics()->ads_interstitial_show(placement);
     return true;
@@ -85,8 +86,10 @@ bool AdsController::ShowRewardedAd(EAdPlacement placement, ResultCallback callba
     const bool shown = _adsBridge->ShowAd(EAdType::REWARDED, placement,
                                           [callback = std::move(callback)](EAdPlacement p, EAdResult result) {
                                               if (callback) callback(result);
-                                              if (result == EAdResult::CLOSED) Analytics()->ads_rewarded_skip(p);
-                                              if (result == EAdResult::COMPLETED) Analytics()->ads_rewarded_complete(p);
+                                              if (result == EAdResult::CLOSED)
+                                                  Analytics()->ads_rewarded_skip(p);
+                                              if (result == EAdResult::COMPLETED)
+                                                  Analytics()->ads_rewarded_complete(p);
                                           });
     if (!shown) return false;
     Analytics()->ads_rewarded_show(placement);

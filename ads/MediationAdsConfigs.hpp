@@ -31,14 +31,13 @@ class MediationAdsConfigs : public BaseAdsConfigs {
     static constexpr auto Fields() {
         using engine::Field;
         using C = MediationAdsConfigs;
-        return std::make_tuple(Field("_isInterstitialAdEnable", &C::_isInterstitialAdEnable),
-                               Field("_interstitialAdUnitId", &C::_interstitialAdUnitId),
-                               Field("_isRewardedAdEnable", &C::_isRewardedAdEnable),
-                               Field("_rewardedAdUnitId", &C::_rewardedAdUnitId),
-                               Field("_isBannerEnable", &C::_isBannerEnable),
-                               Field("_bannerAdUnitId", &C::_bannerAdUnitId),
-                               Field("_bannerPosition", &C::_bannerPosition),
-                               Field("_bannerBackColor", &C::_bannerBackColor));
+        return std::make_tuple(
+            Field("_isInterstitialAdEnable", &C::_isInterstitialAdEnable),
+            Field("_interstitialAdUnitId", &C::_interstitialAdUnitId),
+            Field("_isRewardedAdEnable", &C::_isRewardedAdEnable),
+            Field("_rewardedAdUnitId", &C::_rewardedAdUnitId), Field("_isBannerEnable", &C::_isBannerEnable),
+            Field("_bannerAdUnitId", &C::_bannerAdUnitId), Field("_bannerPosition", &C::_bannerPosition),
+            Field("_bannerBackColor", &C::_bannerBackColor));
     }
 
     const std::string& GetSdkKey() const { return _sdkKey; }

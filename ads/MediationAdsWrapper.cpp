@@ -167,14 +167,16 @@ void MediationAdsWrapper::OnInterstitialFailedEvent(const std::string& adUnitId,
     engine::log::Error(kClass, "OnInterstitialFailedEvent", "adUnitId = {} error = {}", adUnitId, code);
     ToMainThread([this, adUnitId] {
         ++_interstitialRetryAttempt;
-        DelayInvoke(RetryDelay(_interstitialRetryAttempt), [this](const std::string& id) { LoadInterstitial(id); },
-                    adUnitId);
+        DelayInvoke(
+            RetryDelay(_interstitialRetryAttempt), [this](const std::string& id) { LoadInterstitial(id); },
+            adUnitId);
     });
     OnInterstitialLoadFailed(GetError(code));
 }
 
 void MediationAdsWrapper::InterstitialFailedToDisplayEvent(const std::string& adUnitId, int code) {
-    engine::log::Error(kClass, "InterstitialFailedToDisplayEvent", "adUnitId = {} error = {}", adUnitId, code);
+    engine::log::Error(kClass, "InterstitialFailedToDisplayEvent", "adUnitId = {} error = {}", adUnitId,
+                       code);
     LoadInterstitial(adUnitId);
     OnInterstitialDisplayFailed(_currentInterstitialPlacement, GetError(code));
 }
@@ -207,14 +209,16 @@ void MediationAdsWrapper::OnRewardedAdFailedEvent(const std::string& adUnitId, i
     engine::log::Error(kClass, "OnRewardedAdFailedEvent", "adUnitId = {} error = {}", adUnitId, code);
     ToMainThread([this, adUnitId] {
         ++_rewardedRetryAttempt;
-        DelayInvoke(RetryDelay(_rewardedRetryAttempt), [this](const std::string& id) { LoadRewardedAd(id); },
-                    adUnitId);
+        DelayInvoke(
+            RetryDelay(_rewardedRetryAttempt), [this](const std::string& id) { LoadRewardedAd(id); },
+            adUnitId);
     });
     OnRewardedLoadFailed(GetError(code));
 }
 
 void MediationAdsWrapper::OnRewardedAdFailedToDisplayEvent(const std::string& adUnitId, int code) {
-    engine::log::Error(kClass, "OnRewardedAdFailedToDisplayEvent", "adUnitId = {} error = {}", adUnitId, code);
+    engine::log::Error(kClass, "OnRewardedAdFailedToDisplayEvent", "adUnitId = {} error = {}", adUnitId,
+                       code);
     LoadRewardedAd(adUnitId);
     OnRewardedDisplayFailed(_currentRewardedPlacement, GetError(code));
 }
@@ -272,7 +276,8 @@ void MediationAdsWrapper::DelayInvoke(float delay, std::function<void(const std:
         routines->StartGlobalRoutine(DelayRoutine(delay, std::move(callback), std::move(argument)));
 }
 
-engine::Routine MediationAdsWrapper::DelayRoutine(float delay, std::function<void(const std::string&)> callback,
+engine::Routine MediationAdsWrapper::DelayRoutine(float delay,
+                                                  std::function<void(const std::string&)> callback,
                                                   std::string argument) {
     co_await engine::WaitSeconds{delay};
     if (callback) callback(argument);

@@ -87,7 +87,8 @@ class MediationAdsWrapper : public BaseAdsWrapper {
     void LoadInterstitial(const std::string& adUnitId) { network_.LoadInterstitial(adUnitId); }
     void LoadRewardedAd(const std::string& adUnitId) { network_.LoadRewardedAd(adUnitId); }
     /// Runs `callback(argument)` after `delay` seconds of game time, on an app-wide routine.
-    static void DelayInvoke(float delay, std::function<void(const std::string&)> callback, std::string argument);
+    static void DelayInvoke(float delay, std::function<void(const std::string&)> callback,
+                            std::string argument);
     static engine::Routine DelayRoutine(float delay, std::function<void(const std::string&)> callback,
                                         std::string argument);
     void ToMainThread(std::function<void()> action) const;

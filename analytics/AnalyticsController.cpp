@@ -31,16 +31,17 @@ void AnalyticsController::level_start(std::int32_t levelId, const LevelConfig* l
     Send(EAnalyticsEvent::level_start, {{P::level_number, levelId}, {P::level_id, ConfigIndex(levelConfig)}});
 }
 
-void AnalyticsController::level_complete(std::int32_t levelId, const LevelConfig* levelConfig, std::int32_t levelTime,
-                                         std::int32_t stolenCoins) {
+void AnalyticsController::level_complete(std::int32_t levelId, const LevelConfig* levelConfig,
+                                         std::int32_t levelTime, std::int32_t stolenCoins) {
     Send(EAnalyticsEvent::level_complete, {{P::level_number, levelId},
                                            {P::level_id, ConfigIndex(levelConfig)},
                                            {P::time, levelTime},
                                            {P::coins, stolenCoins}});
 }
 
-void AnalyticsController::level_failed(std::int32_t levelId, const LevelConfig* levelConfig, std::int32_t levelTime,
-                                       std::int32_t stolenCoins, EGameFailedReason reason) {
+void AnalyticsController::level_failed(std::int32_t levelId, const LevelConfig* levelConfig,
+                                       std::int32_t levelTime, std::int32_t stolenCoins,
+                                       EGameFailedReason reason) {
     Send(EAnalyticsEvent::level_failed, {{P::level_number, levelId},
                                          {P::level_id, ConfigIndex(levelConfig)},
                                          {P::time, levelTime},
@@ -49,7 +50,8 @@ void AnalyticsController::level_failed(std::int32_t levelId, const LevelConfig* 
 }
 
 void AnalyticsController::use_trap(EInteractiveItemId interactiveItemId) {
-    Send(EAnalyticsEvent::use_trap, {{P::level_number, StoredLevelIndex()}, {P::type_trap, Name(interactiveItemId)}});
+    Send(EAnalyticsEvent::use_trap,
+         {{P::level_number, StoredLevelIndex()}, {P::type_trap, Name(interactiveItemId)}});
 }
 
 void AnalyticsController::AdEvent(EAnalyticsEvent event, Ads::EAdPlacement placement) {
@@ -57,7 +59,8 @@ void AnalyticsController::AdEvent(EAnalyticsEvent event, Ads::EAdPlacement place
 }
 
 void AnalyticsController::AdEvent(EAnalyticsEvent event, Ads::EAdPlacement placement, Ads::EAdError error) {
-    Send(event, {{P::level_number, StoredLevelIndex()}, {P::placement, Name(placement)}, {P::error, Name(error)}});
+    Send(event,
+         {{P::level_number, StoredLevelIndex()}, {P::placement, Name(placement)}, {P::error, Name(error)}});
 }
 
 }  // namespace Corvane::Analytics

@@ -35,23 +35,33 @@ class AnalyticsController : public Tools::ContainerSingleton<AnalyticsController
     void level_failed(std::int32_t levelId, const LevelConfig* levelConfig, std::int32_t levelTime,
                       std::int32_t stolenCoins, EGameFailedReason reason);
     void use_trap(EInteractiveItemId interactiveItemId);
-    void ads_interstitial_start(Ads::EAdPlacement placement) { AdEvent(EAnalyticsEvent::ads_interstitial_start, placement); }
-    void ads_interstitial_show(Ads::EAdPlacement placement) { AdEvent(EAnalyticsEvent::ads_interstitial_show, placement); }
+    void ads_interstitial_start(Ads::EAdPlacement placement) {
+        AdEvent(EAnalyticsEvent::ads_interstitial_start, placement);
+    }
+    void ads_interstitial_show(Ads::EAdPlacement placement) {
+        AdEvent(EAnalyticsEvent::ads_interstitial_show, placement);
+    }
     void ads_interstitial_failed(Ads::EAdPlacement placement, Ads::EAdError error) {
         AdEvent(EAnalyticsEvent::ads_interstitial_failed, placement, error);
     }
     void ads_interstitial_complete(Ads::EAdPlacement placement) {
         AdEvent(EAnalyticsEvent::ads_interstitial_complete, placement);
     }
-    void ads_rewarded_start(Ads::EAdPlacement placement) { AdEvent(EAnalyticsEvent::ads_rewarded_start, placement); }
-    void ads_rewarded_show(Ads::EAdPlacement placement) { AdEvent(EAnalyticsEvent::ads_rewarded_show, placement); }
+    void ads_rewarded_start(Ads::EAdPlacement placement) {
+        AdEvent(EAnalyticsEvent::ads_rewarded_start, placement);
+    }
+    void ads_rewarded_show(Ads::EAdPlacement placement) {
+        AdEvent(EAnalyticsEvent::ads_rewarded_show, placement);
+    }
     void ads_rewarded_failed(Ads::EAdPlacement placement, Ads::EAdError error) {
         AdEvent(EAnalyticsEvent::ads_rewarded_failed, placement, error);
     }
     void ads_rewarded_complete(Ads::EAdPlacement placement) {
         AdEvent(EAnalyticsEvent::ads_rewarded_complete, placement);
     }
-    void ads_rewarded_skip(Ads::EAdPlacement placement) { AdEvent(EAnalyticsEvent::ads_rewarded_skip, placement); }
+    void ads_rewarded_skip(Ads::EAdPlacement placement) {
+        AdEvent(EAnalyticsEvent::ads_rewarded_skip, placement);
+    }
     // NOLINTEND(readability-identifier-naming)
 
   private:

@@ -14,7 +14,8 @@ void AttributionAnalyticsWrapper::Initialize() {
     sdk_->Start();
 }
 
-Services::AttributionSdk::TextValues AttributionAnalyticsWrapper::ToTextValues(const AnalyticsEventData& eventData) {
+Services::AttributionSdk::TextValues AttributionAnalyticsWrapper::ToTextValues(
+    const AnalyticsEventData& eventData) {
     Services::AttributionSdk::TextValues values;
     if (!eventData.Data) return values;
     values.reserve(eventData.Data->size());

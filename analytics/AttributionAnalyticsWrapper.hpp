@@ -9,7 +9,8 @@ namespace Corvane::Analytics {
 
 class AttributionAnalyticsWrapper : public BaseAnalyticsWrapper {
   public:
-    using Injects = engine::di::Concat<BaseAnalyticsWrapper::Injects, engine::di::Inject<Services::AttributionSdk>>;
+    using Injects =
+        engine::di::Concat<BaseAnalyticsWrapper::Injects, engine::di::Inject<Services::AttributionSdk>>;
 
     /// Start-up: listens for the service's start (ready at once if it started), then starts it.
     void Initialize() override;

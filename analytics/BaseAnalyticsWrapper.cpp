@@ -29,7 +29,8 @@ void BaseAnalyticsWrapper::OnEvent(const AnalyticsEventData& eventData) {
         return;
     }
     if (!IsInitialized())
-        engine::log::Warning("BaseAnalyticsWrapper", "OnEvent", "name = {} event = {}", Name(), eventData.EventName);
+        engine::log::Warning("BaseAnalyticsWrapper", "OnEvent", "name = {} event = {}", Name(),
+                             eventData.EventName);
     waiting_.push_back(eventData);
     if (waiting_.size() > kMaxWaitingEvents) {
         engine::log::Warning("BaseAnalyticsWrapper", "OnEvent",

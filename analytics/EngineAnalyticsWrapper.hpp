@@ -9,8 +9,8 @@ namespace Corvane::Analytics {
 
 class EngineAnalyticsWrapper : public BaseAnalyticsWrapper {
   public:
-    using Injects =
-        engine::di::Concat<BaseAnalyticsWrapper::Injects, engine::di::Inject<Services::EngineAnalyticsService>>;
+    using Injects = engine::di::Concat<BaseAnalyticsWrapper::Injects,
+                                       engine::di::Inject<Services::EngineAnalyticsService>>;
 
     void Initialize() override;
 

@@ -8,12 +8,10 @@ namespace Corvane::Analytics {
 
 const std::map<std::string, MetricsAnalyticsWrapper::CustomAction>& MetricsAnalyticsWrapper::CustomActions() {
     static const std::map<std::string, CustomAction> actions{
-        {"level_start", [](Services::MetricsSdk& sdk, const std::string&, const Services::EventParameters*) {
-             sdk.SendEventsBuffer();
-         }},
-        {"level_complete", [](Services::MetricsSdk& sdk, const std::string&, const Services::EventParameters*) {
-             sdk.SendEventsBuffer();
-         }},
+        {"level_start", [](Services::MetricsSdk& sdk, const std::string&,
+                           const Services::EventParameters*) { sdk.SendEventsBuffer(); }},
+        {"level_complete", [](Services::MetricsSdk& sdk, const std::string&,
+                              const Services::EventParameters*) { sdk.SendEventsBuffer(); }},
     };
     return actions;
 }

@@ -13,8 +13,10 @@ namespace Corvane::Analytics {
 
 class MetricsAnalyticsWrapper : public BaseAnalyticsWrapper {
   public:
-    using Injects = engine::di::Concat<BaseAnalyticsWrapper::Injects, engine::di::Inject<Services::MetricsSdk>>;
-    using CustomAction = std::function<void(Services::MetricsSdk&, const std::string&, const Services::EventParameters*)>;
+    using Injects =
+        engine::di::Concat<BaseAnalyticsWrapper::Injects, engine::di::Inject<Services::MetricsSdk>>;
+    using CustomAction =
+        std::function<void(Services::MetricsSdk&, const std::string&, const Services::EventParameters*)>;
 
     /// Start-up: listens for the activation (ready at once if already active), then starts the service.
     void Initialize() override;

@@ -15,8 +15,8 @@
 namespace Corvane::Project {
 
 LocalServices::LocalServices(const std::filesystem::path& dataDir, const engine::AppOptions& options) {
-    const auto settings =
-        Services::ServiceSettings::Load(dataDir / Services::ServiceSettings::kFileName, options.serviceSettings);
+    const auto settings = Services::ServiceSettings::Load(dataDir / Services::ServiceSettings::kFileName,
+                                                          options.serviceSettings);
     threaded_ = settings.Flag("services", "threads", !options.headless);
     Tools::CheatsManager::SetStartsActive(
         settings.Flag("developer_menu", "active", Tools::CheatsManager::StartsActive()));
@@ -27,8 +27,9 @@ LocalServices::LocalServices(const std::filesystem::path& dataDir, const engine:
 
     const auto analytics = Services::AnalyticsServiceSettings::Read(settings);
     const auto analyticsScheduler = MakeScheduler("analytics", 1);
-    metrics = std::make_shared<Services::MetricsSdk>(analytics.metrics, analytics.metricsBuffer,
-                                                     dataDir / Services::MetricsSdk::kFileName, analyticsScheduler);
+    metrics =
+        std::make_shared<Services::MetricsSdk>(analytics.metrics, analytics.metricsBuffer,
+                                               dataDir / Services::MetricsSdk::kFileName, analyticsScheduler);
     attribution = std::make_shared<Services::AttributionSdk>(
         analytics.attribution, dataDir / Services::AttributionSdk::kFileName, analyticsScheduler);
     social = std::make_shared<Services::SocialSdk>(analytics.social, dataDir / Services::SocialSdk::kFileName,
@@ -38,8 +39,8 @@ LocalServices::LocalServices(const std::filesystem::path& dataDir, const engine:
         analyticsScheduler);
 
     remoteSettings = std::make_shared<Services::RemoteSettingsService>(
-        Services::RemoteSettingsService::Options::Read(settings, dataDir), Tools::RemoteConfigController::Schema(),
-        MakeScheduler("remote_settings", 1));
+        Services::RemoteSettingsService::Options::Read(settings, dataDir),
+        Tools::RemoteConfigController::Schema(), MakeScheduler("remote_settings", 1));
     logConsole = std::make_shared<Services::LogConsole>();
     settings.ReportUnread();
     engine::log::Info("LocalServices", "Create", "the services call back {}",
@@ -51,7 +52,8 @@ LocalServices::~LocalServices() {
 }
 
 std::shared_ptr<Services::ServiceScheduler> LocalServices::MakeScheduler(const char* name, int threads) {
-    auto scheduler = threaded_ ? Services::MakeThreadedScheduler(name, threads) : Services::MakeSteppedScheduler();
+    auto scheduler =
+        threaded_ ? Services::MakeThreadedScheduler(name, threads) : Services::MakeSteppedScheduler();
     schedulers_.push_back(scheduler);
     return scheduler;
 }

@@ -1,5 +1,7 @@
 #include "project/PilferoApp.hpp"
 
+#include "ads/AdsInstaller.hpp"
+#include "analytics/AnalyticsInstaller.hpp"
 #include "engine/animation/AnimationSystem.hpp"
 #include "engine/assets/AssetDatabase.hpp"
 #include "engine/assets/ObjectTemplate.hpp"
@@ -16,8 +18,6 @@
 #include "engine/ui/DefaultIcons.hpp"
 #include "engine/ui/SpriteAtlasBuilder.hpp"
 #include "engine/ui/UiSystem.hpp"
-#include "ads/AdsInstaller.hpp"
-#include "analytics/AnalyticsInstaller.hpp"
 #include "project/ConfigsInstaller.hpp"
 #include "project/GlobalInstaller.hpp"
 #include "project/InputRouting.hpp"

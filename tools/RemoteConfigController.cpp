@@ -38,8 +38,9 @@ void RemoteConfigController::ApplyRemoteSettings(const Services::ConfigResponse&
             isLoaded_ = true;
             break;
         case Services::ConfigOrigin::Cached:
-            engine::log::Warning("RemoteConfigController", "ApplyRemoteSettings", "{}",
-                                 "No settings loaded this session; using cached values from a previous session.");
+            engine::log::Warning(
+                "RemoteConfigController", "ApplyRemoteSettings", "{}",
+                "No settings loaded this session; using cached values from a previous session.");
             break;
         case Services::ConfigOrigin::Default:
             engine::log::Warning("RemoteConfigController", "ApplyRemoteSettings", "{}",

@@ -4,7 +4,8 @@
 
 namespace Corvane::Ads {
 
-AdsBridge::AdsBridge() : post_([](std::function<void()> action) { Tools::MainThreadDispatcher::Enqueue(std::move(action)); }) {}
+AdsBridge::AdsBridge()
+    : post_([](std::function<void()> action) { Tools::MainThreadDispatcher::Enqueue(std::move(action)); }) {}
 
 bool AdsBridge::IsInitialized() const {
     return _adsWrapper != nullptr && _adsWrapper->IsInitialized();

@@ -63,12 +63,16 @@ class AdsBridge {
 
     virtual void OnInterstitialLoaded() { OnAdLoaded(EAdType::INTERSTITIAL); }
     virtual void OnInterstitialLoadFailed(EAdError error) { OnAdLoadFailed(EAdType::INTERSTITIAL, error); }
-    virtual void OnInterstitialDisplayed(EAdPlacement placement) { OnAdDisplayed(EAdType::INTERSTITIAL, placement); }
+    virtual void OnInterstitialDisplayed(EAdPlacement placement) {
+        OnAdDisplayed(EAdType::INTERSTITIAL, placement);
+    }
     virtual void OnInterstitialDisplayFailed(EAdPlacement placement, EAdError error) {
         OnAdDisplayFailed(EAdType::INTERSTITIAL, placement, error);
     }
     virtual void OnInterstitialClosed(EAdPlacement placement);
-    virtual void OnInterstitialClicked(EAdPlacement placement) { OnAdClicked(EAdType::INTERSTITIAL, placement); }
+    virtual void OnInterstitialClicked(EAdPlacement placement) {
+        OnAdClicked(EAdType::INTERSTITIAL, placement);
+    }
     virtual void OnRewardedLoaded() { OnAdLoaded(EAdType::REWARDED); }
     virtual void OnRewardedLoadFailed(EAdError error) { OnAdLoadFailed(EAdType::REWARDED, error); }
     virtual void OnRewardedDisplayed(EAdPlacement placement) { OnAdDisplayed(EAdType::REWARDED, placement); }

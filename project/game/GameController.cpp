@@ -183,8 +183,8 @@ void GameController::OnLevelItemComplete(LevelItem* levelItem) {
 
 void GameController::OnLevelItemFailed(LevelItem* levelItem, EGameFailedReason reason) {
     const int levelId = _levelsController->GetCurrentLevelIndex();
-    Analytics::AnalyticsController::Instance()->level_failed(levelId, levelItem->GetLevelConfig(), LevelTimeSeconds(),
-                                                             levelItem->GetLevelMoney(), reason);
+    Analytics::AnalyticsController::Instance()->level_failed(
+        levelId, levelItem->GetLevelConfig(), LevelTimeSeconds(), levelItem->GetLevelMoney(), reason);
     if (auto* vibration = Tools::VibrationController::Instance())
         vibration->Play(Tools::EVibrationType::Failure);
     if (auto* screen = _levelFailedScreen.Get()) screen->DoShow(reason, nullptr);

@@ -6,8 +6,10 @@
 
 namespace Corvane::Services {
 
-AdMediationNetwork::AdMediationNetwork(AdNetworkSettings settings, std::shared_ptr<ServiceScheduler> scheduler)
-    : settings_(std::move(settings)), scheduler_(std::move(scheduler)),
+AdMediationNetwork::AdMediationNetwork(AdNetworkSettings settings,
+                                       std::shared_ptr<ServiceScheduler> scheduler)
+    : settings_(std::move(settings)),
+      scheduler_(std::move(scheduler)),
       fillRate_(settings_.fillRate),
       random_(settings_.seed) {}
 
@@ -26,9 +28,10 @@ void AdMediationNetwork::Initialize() {
         std::lock_guard guard(mutex_);
         if (initializing_ || initialized_) return;
         if (sdkKey_.empty()) {
-            engine::log::Error("AdMediationNetwork", "Initialize",
-                               "no SDK key is set (ads.sdk_key in services.json, or --service ads.sdk_key=...); "
-                               "the network does not start");
+            engine::log::Error(
+                "AdMediationNetwork", "Initialize",
+                "no SDK key is set (ads.sdk_key in services.json, or --service ads.sdk_key=...); "
+                "the network does not start");
             return;
         }
         initializing_ = true;
@@ -75,7 +78,8 @@ void AdMediationNetwork::AnswerLoad(AdFormat format, const std::string& adUnitId
         std::lock_guard guard(mutex_);
         AdUnitStatus& unit = UnitLocked(format, adUnitId);
         if (unit.state != AdUnitState::Loading) return;
-        const bool filled = initialized_ && std::uniform_real_distribution<double>(0.0, 1.0)(random_) < fillRate_;
+        const bool filled =
+            initialized_ && std::uniform_real_distribution<double>(0.0, 1.0)(random_) < fillRate_;
         if (filled) {
             unit.state = AdUnitState::Ready;
             ++unit.fills;
@@ -99,7 +103,8 @@ bool AdMediationNetwork::IsReady(AdFormat format, const std::string& adUnitId) c
 }
 
 void AdMediationNetwork::PostDisplayFailed(AdFormat format, const std::string& adUnitId, int code) {
-    scheduler_->Post(0.0, [this, format, adUnitId, code] { CallbacksOf(format).onDisplayFailed.Raise(adUnitId, code); });
+    scheduler_->Post(
+        0.0, [this, format, adUnitId, code] { CallbacksOf(format).onDisplayFailed.Raise(adUnitId, code); });
 }
 
 void AdMediationNetwork::Show(AdFormat format, const std::string& adUnitId) {
@@ -122,7 +127,8 @@ void AdMediationNetwork::Show(AdFormat format, const std::string& adUnitId) {
             unit.state = AdUnitState::Showing;
             ++unit.shows;
             show = ++showSerial_;
-            fullScreen_ = {true, format, adUnitId, format == AdFormat::Rewarded ? settings_.rewardSeconds : 0.0, false};
+            fullScreen_ = {true, format, adUnitId,
+                           format == AdFormat::Rewarded ? settings_.rewardSeconds : 0.0, false};
             rewardAt_ = scheduler_->Now() + settings_.rewardSeconds;
         }
     }
@@ -131,7 +137,8 @@ void AdMediationNetwork::Show(AdFormat format, const std::string& adUnitId) {
         return;
     }
     scheduler_->Post(0.0, [this, format, adUnitId] { CallbacksOf(format).onDisplayed.Raise(adUnitId); });
-    if (format == AdFormat::Rewarded) scheduler_->Post(settings_.rewardSeconds, [this, show] { GrantReward(show); });
+    if (format == AdFormat::Rewarded)
+        scheduler_->Post(settings_.rewardSeconds, [this, show] { GrantReward(show); });
 }
 
 void AdMediationNetwork::GrantReward(std::uint64_t show) {

@@ -104,8 +104,12 @@ class AdMediationNetwork {
     bool IsInitialized() const;
     void LoadInterstitial(const std::string& adUnitId) { Load(AdFormat::Interstitial, adUnitId); }
     void LoadRewardedAd(const std::string& adUnitId) { Load(AdFormat::Rewarded, adUnitId); }
-    bool IsInterstitialReady(const std::string& adUnitId) const { return IsReady(AdFormat::Interstitial, adUnitId); }
-    bool IsRewardedAdReady(const std::string& adUnitId) const { return IsReady(AdFormat::Rewarded, adUnitId); }
+    bool IsInterstitialReady(const std::string& adUnitId) const {
+        return IsReady(AdFormat::Interstitial, adUnitId);
+    }
+    bool IsRewardedAdReady(const std::string& adUnitId) const {
+        return IsReady(AdFormat::Rewarded, adUnitId);
+    }
     void ShowInterstitial(const std::string& adUnitId) { Show(AdFormat::Interstitial, adUnitId); }
     void ShowRewardedAd(const std::string& adUnitId) { Show(AdFormat::Rewarded, adUnitId); }
     void CreateBanner(const std::string& adUnitId, BannerPosition position);
@@ -138,7 +142,9 @@ class AdMediationNetwork {
     void Show(AdFormat format, const std::string& adUnitId);
     void AnswerLoad(AdFormat format, const std::string& adUnitId);
     void GrantReward(std::uint64_t show);
-    FullScreenCallbacks& CallbacksOf(AdFormat format) { return format == AdFormat::Interstitial ? interstitial : rewarded; }
+    FullScreenCallbacks& CallbacksOf(AdFormat format) {
+        return format == AdFormat::Interstitial ? interstitial : rewarded;
+    }
     AdUnitStatus& UnitLocked(AdFormat format, const std::string& adUnitId);
     void PostDisplayFailed(AdFormat format, const std::string& adUnitId, int code);
 
@@ -172,8 +178,8 @@ template <>
 struct engine::EnumNames<Corvane::Services::AdUnitState> {
     using E = Corvane::Services::AdUnitState;
     static constexpr std::array<std::pair<E, std::string_view>, 5> values{{{E::NotLoaded, "not loaded"},
-                                                                            {E::Loading, "loading"},
-                                                                            {E::Ready, "ready"},
-                                                                            {E::Showing, "showing"},
-                                                                            {E::LoadFailed, "load failed"}}};
+                                                                           {E::Loading, "loading"},
+                                                                           {E::Ready, "ready"},
+                                                                           {E::Showing, "showing"},
+                                                                           {E::LoadFailed, "load failed"}}};
 };

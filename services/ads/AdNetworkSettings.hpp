@@ -23,12 +23,12 @@ inline constexpr int kDestroyed = -5601;
 struct AdNetworkSettings {
     static constexpr const char* kSection = "ads";
 
-    double initDelay = 1.0;        ///< [s] from Initialize to the initialization callback
-    double loadDelay = 1.5;        ///< [s] from a load request to its answer
-    double fillRate = 1.0;         ///< [0..1] share of load requests that get an ad
+    double initDelay = 1.0;  ///< [s] from Initialize to the initialization callback
+    double loadDelay = 1.5;  ///< [s] from a load request to its answer
+    double fillRate = 1.0;   ///< [0..1] share of load requests that get an ad
     std::vector<int> errorCodes{AdNetworkCodes::kNoFill};  ///< answers to unfilled loads, in turn
-    double displayFailRate = 0.0;  ///< [0..1] share of shows that fail to display
-    double rewardSeconds = 5.0;    ///< [s] a rewarded ad runs this long before its reward
+    double displayFailRate = 0.0;                          ///< [0..1] share of shows that fail to display
+    double rewardSeconds = 5.0;  ///< [s] a rewarded ad runs this long before its reward
     int rewardAmount = 1;
     std::string rewardLabel = "coins";
     std::uint32_t seed = 1;  ///< the fill and display draws

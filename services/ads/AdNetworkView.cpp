@@ -96,7 +96,8 @@ void AdNetworkView::Build() {
     cardImage.SetSprite("rounded_rect");
     cardImage.SetColor({0.95f, 0.74f, 0.2f, 1.0f});
     card.AddComponent<engine::ui::Button>().onClick.Add<&AdNetworkView::OnAdTap>(this);
-    body_ = &Label(world, "Body", card.GetTransform(), {0.05f, 0.1f}, {0.95f, 0.9f}, 46.0f, {0.1f, 0.08f, 0.05f, 1.0f});
+    body_ = &Label(world, "Body", card.GetTransform(), {0.05f, 0.1f}, {0.95f, 0.9f}, 46.0f,
+                   {0.1f, 0.08f, 0.05f, 1.0f});
 
     countdown_ = &Label(world, "Countdown", full.GetTransform(), {0.05f, 0.14f}, {0.95f, 0.24f}, 60.0f,
                         {1.0f, 1.0f, 1.0f, 1.0f});
@@ -155,9 +156,10 @@ void AdNetworkView::OnUpdate(float) {
                 shownSeconds_ = seconds;
                 shownGranted_ = ad.rewardGranted;
                 const AdNetworkSettings& s = network_->Settings();
-                countdownText_ = !rewarded          ? std::string()
-                                 : ad.rewardGranted ? "Reward granted: " + AdReward{s.rewardLabel, s.rewardAmount}.ToString()
-                                                    : "Reward in " + std::to_string(seconds);
+                countdownText_ = !rewarded ? std::string()
+                                 : ad.rewardGranted
+                                     ? "Reward granted: " + AdReward{s.rewardLabel, s.rewardAmount}.ToString()
+                                     : "Reward in " + std::to_string(seconds);
                 if (auto* c = countdown_.Get()) c->SetText(countdownText_);
             }
         } else if (!shownUnit_.empty()) {

@@ -20,7 +20,9 @@ void DrawMediationDebugger(AdMediationNetwork& network) {
     ImGui::SetNextWindowPos(ImVec2(20.0f, 120.0f), ImGuiCond_FirstUseEver);
     bool open = true;
     if (ImGui::Begin("Mediation debugger", &open)) {
-        Row("Network", network.IsInitialized() ? "started" : network.HasSdkKey() ? "starting" : "not started");
+        Row("Network", network.IsInitialized() ? "started"
+                       : network.HasSdkKey()   ? "starting"
+                                               : "not started");
         Row("SDK key", network.HasSdkKey() ? "set" : "not set (ads.sdk_key)");
         Row("Callbacks", network.Scheduler().IsThreaded() ? "on the network's threads" : "on frames");
         float fill = static_cast<float>(network.FillRate());
@@ -51,11 +53,13 @@ void DrawMediationDebugger(AdMediationNetwork& network) {
             ImGui::EndTable();
         }
         const BannerState banner = network.CurrentBanner();
-        Row("Banner", banner.created ? banner.adUnitId + " at " + std::string(engine::EnumName(banner.position)) +
-                                           (banner.shown ? ", shown" : ", hidden")
-                                     : std::string("not created"));
+        Row("Banner", banner.created
+                          ? banner.adUnitId + " at " + std::string(engine::EnumName(banner.position)) +
+                                (banner.shown ? ", shown" : ", hidden")
+                          : std::string("not created"));
         const FullScreenAdState ad = network.CurrentFullScreenAd();
-        Row("On screen", ad.showing ? std::string(engine::EnumName(ad.format)) + " " + ad.adUnitId : std::string("nothing"));
+        Row("On screen", ad.showing ? std::string(engine::EnumName(ad.format)) + " " + ad.adUnitId
+                                    : std::string("nothing"));
     }
     ImGui::End();
     if (!open) network.HideMediationDebugger();

@@ -3,7 +3,8 @@
 namespace Corvane::Services {
 
 namespace {
-void ReadService(const ServiceSettings& settings, const std::string& name, AnalyticsServiceSettings::Service& out) {
+void ReadService(const ServiceSettings& settings, const std::string& name,
+                 AnalyticsServiceSettings::Service& out) {
     const char* k = AnalyticsServiceSettings::kSection;
     out.readyDelay = settings.Number(k, name + "_ready_delay", out.readyDelay, 0.0, 600.0);
     out.failEvents = settings.Texts(k, name + "_fail_events", out.failEvents);

@@ -19,7 +19,8 @@ void AttributionSdk::Start() {
 }
 
 void AttributionSdk::SendEvent(const std::string& name, const TextValues& values) {
-    if (std::find(settings_.failEvents.begin(), settings_.failEvents.end(), name) != settings_.failEvents.end())
+    if (std::find(settings_.failEvents.begin(), settings_.failEvents.end(), name) !=
+        settings_.failEvents.end())
         throw ServiceError("the attribution service refuses '" + name + "'");
     if (!started_) throw ServiceError("the attribution service has not started");
     nlohmann::ordered_json line = nlohmann::ordered_json::object();

@@ -5,8 +5,12 @@
 namespace Corvane::Services {
 
 EngineAnalyticsService::EngineAnalyticsService(bool enabled, AnalyticsServiceSettings::Service settings,
-                                               std::filesystem::path file, std::shared_ptr<ServiceScheduler> scheduler)
-    : enabled_(enabled), settings_(std::move(settings)), scheduler_(std::move(scheduler)), log_(std::move(file), "index") {
+                                               std::filesystem::path file,
+                                               std::shared_ptr<ServiceScheduler> scheduler)
+    : enabled_(enabled),
+      settings_(std::move(settings)),
+      scheduler_(std::move(scheduler)),
+      log_(std::move(file), "index") {
     if (!enabled_) return;
     scheduler_->Post(settings_.readyDelay, [this] {
         ready_ = true;
@@ -25,7 +29,8 @@ EngineAnalyticsService::Result EngineAnalyticsService::CustomEvent(const std::st
 
 EngineAnalyticsService::Result EngineAnalyticsService::Record(const std::string& name,
                                                               const EventParameters* parameters) {
-    if (std::find(settings_.failEvents.begin(), settings_.failEvents.end(), name) != settings_.failEvents.end())
+    if (std::find(settings_.failEvents.begin(), settings_.failEvents.end(), name) !=
+        settings_.failEvents.end())
         throw ServiceError("the engine analytics service refuses '" + name + "'");
     if (!ready_) return Result::NotInitialized;
     nlohmann::ordered_json line = nlohmann::ordered_json::object();

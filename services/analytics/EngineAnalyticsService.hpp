@@ -22,8 +22,8 @@ class EngineAnalyticsService {
     enum class Result { Ok, NotInitialized, Refused };
 
     /// Starts at once when `enabled`.
-    EngineAnalyticsService(bool enabled, AnalyticsServiceSettings::Service settings, std::filesystem::path file,
-                           std::shared_ptr<ServiceScheduler> scheduler);
+    EngineAnalyticsService(bool enabled, AnalyticsServiceSettings::Service settings,
+                           std::filesystem::path file, std::shared_ptr<ServiceScheduler> scheduler);
 
     engine::Event<> onReady;
     bool IsEnabled() const { return enabled_; }

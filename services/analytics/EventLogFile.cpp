@@ -32,8 +32,9 @@ EventLogFile::EventLogFile(std::filesystem::path file, std::string sequenceKey)
             line[sequenceKey_].is_number_unsigned())
             sequence_ = line[sequenceKey_].get<std::uint64_t>();
         else
-            engine::log::Warning("EventLogFile", "Open", "{}: the last line has no {}; numbering starts again",
-                                 file_.string(), sequenceKey_);
+            engine::log::Warning("EventLogFile", "Open",
+                                 "{}: the last line has no {}; numbering starts again", file_.string(),
+                                 sequenceKey_);
     }
     std::lock_guard guard(mutex_);
     OpenLocked();
@@ -55,7 +56,8 @@ bool EventLogFile::Write(nlohmann::ordered_json line) {
     out_.flush();
     if (!out_) {
         if (!reportedFailure_)
-            engine::log::Error("EventLogFile", "Write", "{}: cannot be written; events are lost", file_.string());
+            engine::log::Error("EventLogFile", "Write", "{}: cannot be written; events are lost",
+                               file_.string());
         reportedFailure_ = true;
         out_.clear();
         return false;

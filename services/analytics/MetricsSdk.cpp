@@ -46,7 +46,8 @@ void MetricsSdk::ReportEvent(const std::string& name, const EventParameters& par
 }
 
 void MetricsSdk::Report(const std::string& name, const EventParameters* parameters) {
-    if (std::find(settings_.failEvents.begin(), settings_.failEvents.end(), name) != settings_.failEvents.end())
+    if (std::find(settings_.failEvents.begin(), settings_.failEvents.end(), name) !=
+        settings_.failEvents.end())
         throw ServiceError("the metrics service refuses '" + name + "'");
     std::lock_guard guard(mutex_);
     if (!activation_) throw ServiceError("the metrics service is not active yet");

@@ -29,7 +29,8 @@ void SocialSdk::ActivateApp() {
 
 void SocialSdk::LogAppEvent(const std::string& name, std::optional<float> valueToSum,
                             const EventParameters* parameters) {
-    if (std::find(settings_.failEvents.begin(), settings_.failEvents.end(), name) != settings_.failEvents.end())
+    if (std::find(settings_.failEvents.begin(), settings_.failEvents.end(), name) !=
+        settings_.failEvents.end())
         throw ServiceError("the social service refuses '" + name + "'");
     if (!initialized_) throw ServiceError("the social service is not initialized");
     nlohmann::ordered_json line = nlohmann::ordered_json::object();

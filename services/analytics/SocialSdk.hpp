@@ -31,7 +31,8 @@ class SocialSdk {
     void Init(std::function<void()> onComplete, std::function<void(bool)> onHide);
     void ActivateApp();
     /// Throws ServiceError when the service refuses the event.
-    void LogAppEvent(const std::string& name, std::optional<float> valueToSum, const EventParameters* parameters);
+    void LogAppEvent(const std::string& name, std::optional<float> valueToSum,
+                     const EventParameters* parameters);
     /// What the platform tells the service about the game's view.
     void SetGameViewShown(bool shown);
 

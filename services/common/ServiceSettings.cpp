@@ -43,13 +43,13 @@ ServiceSettings ServiceSettings::Load(const std::filesystem::path& file,
         text << in.rdbuf();
         const json doc = json::parse(text.str(), nullptr, false);
         if (doc.is_discarded() || !doc.is_object()) {
-            engine::log::Warning("ServiceSettings", "Load", "{}: not a JSON object; every service keeps its defaults",
-                                 fileName);
+            engine::log::Warning("ServiceSettings", "Load",
+                                 "{}: not a JSON object; every service keeps its defaults", fileName);
         } else {
             for (const auto& [section, keys] : doc.items()) {
                 if (!keys.is_object()) {
-                    engine::log::Warning("ServiceSettings", "Load", "{}: /{} must be an object of settings; ignored",
-                                         fileName, section);
+                    engine::log::Warning("ServiceSettings", "Load",
+                                         "{}: /{} must be an object of settings; ignored", fileName, section);
                     continue;
                 }
                 for (const auto& [key, value] : keys.items()) settings.Set(section, key, value, fileName);
@@ -62,8 +62,8 @@ ServiceSettings ServiceSettings::Load(const std::filesystem::path& file,
         const auto eq = item.find('=');
         const auto dot = item.find('.');
         if (eq == std::string::npos || dot == std::string::npos || dot == 0 || dot + 1 >= eq) {
-            engine::log::Warning("ServiceSettings", "Load", "--service {}: expected section.key=value; ignored",
-                                 item.substr(0, eq));
+            engine::log::Warning("ServiceSettings", "Load",
+                                 "--service {}: expected section.key=value; ignored", item.substr(0, eq));
             continue;
         }
         const std::string text = item.substr(eq + 1);
@@ -139,8 +139,9 @@ std::string ServiceSettings::Secret(std::string_view section, std::string_view k
     const Entry* entry = Find(section, key);
     if (entry == nullptr) return {};
     if (entry->value.is_string()) return entry->value.get<std::string>();
-    engine::log::Warning("ServiceSettings", "Read", "{}: {} must be a text (its value is not shown); it is left unset",
-                         entry->origin, Key(section, key));
+    engine::log::Warning("ServiceSettings", "Read",
+                         "{}: {} must be a text (its value is not shown); it is left unset", entry->origin,
+                         Key(section, key));
     return {};
 }
 
@@ -152,7 +153,8 @@ std::vector<int> ServiceSettings::Integers(std::string_view section, std::string
     bool ok = entry->value.is_array() && !entry->value.empty();
     if (ok) {
         for (const json& item : entry->value) {
-            if (!item.is_number_integer() || item.get<std::int64_t>() < min || item.get<std::int64_t>() > max) {
+            if (!item.is_number_integer() || item.get<std::int64_t>() < min ||
+                item.get<std::int64_t>() > max) {
                 ok = false;
                 break;
             }
@@ -160,7 +162,8 @@ std::vector<int> ServiceSettings::Integers(std::string_view section, std::string
         }
     }
     if (ok) return out;
-    return Refuse(*entry, section, key, fmt::format("a non-empty array of whole numbers from {} to {}", min, max),
+    return Refuse(*entry, section, key,
+                  fmt::format("a non-empty array of whole numbers from {} to {}", min, max),
                   std::move(fallback));
 }
 
@@ -186,8 +189,8 @@ std::vector<std::string> ServiceSettings::Texts(std::string_view section, std::s
 void ServiceSettings::ReportUnread() const {
     for (const auto& [name, entry] : values_)
         if (read_.find(name) == read_.end())
-            engine::log::Warning("ServiceSettings", "ReportUnread", "{}: {} is not a setting of any service; ignored",
-                                 entry.origin, name);
+            engine::log::Warning("ServiceSettings", "ReportUnread",
+                                 "{}: {} is not a setting of any service; ignored", entry.origin, name);
 }
 
 }  // namespace Corvane::Services

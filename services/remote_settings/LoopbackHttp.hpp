@@ -21,10 +21,10 @@ struct LoopbackUrl {
 std::optional<LoopbackUrl> ParseLoopbackUrl(std::string_view url, std::string& error);
 
 struct HttpReply {
-    bool ok = false;     ///< a 200 reply was read whole
-    int status = 0;      ///< the status code, 0 when none was read
+    bool ok = false;  ///< a 200 reply was read whole
+    int status = 0;   ///< the status code, 0 when none was read
     std::string body;
-    std::string error;   ///< why it failed
+    std::string error;  ///< why it failed
 };
 
 /// GETs the url's path. [timeoutSeconds > 0] for connecting and for each read; [maxBytes] caps the

@@ -20,7 +20,8 @@ std::string Expectation(const RemoteSettingRule& rule, const json& value) {
     using Type = RemoteSettingRule::Type;
     switch (rule.type) {
         case Type::Integer:
-            if (value.is_number_integer() && value.get<double>() >= rule.min && value.get<double>() <= rule.max)
+            if (value.is_number_integer() && value.get<double>() >= rule.min &&
+                value.get<double>() <= rule.max)
                 return {};
             return fmt::format("must be a whole number from {} to {}", rule.min, rule.max);
         case Type::Number:
@@ -37,7 +38,8 @@ std::string Expectation(const RemoteSettingRule& rule, const json& value) {
 }
 }  // namespace
 
-SettingsCheck CheckSettings(const std::string& text, const std::string& source, const RemoteSettingsSchema& schema) {
+SettingsCheck CheckSettings(const std::string& text, const std::string& source,
+                            const RemoteSettingsSchema& schema) {
     SettingsCheck check;
     const json doc = json::parse(text, nullptr, false);
     if (doc.is_discarded()) {

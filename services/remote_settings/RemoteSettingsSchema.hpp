@@ -21,12 +21,13 @@ using RemoteSettingsSchema = std::vector<RemoteSettingRule>;
 
 struct SettingsCheck {
     nlohmann::json values = nlohmann::json::object();  ///< the known keys, when accepted
-    std::vector<std::string> errors;                    ///< "<source>: /key: why", one per fault
-    std::vector<std::string> unknownKeys;               ///< keys the schema does not know (left out)
+    std::vector<std::string> errors;                   ///< "<source>: /key: why", one per fault
+    std::vector<std::string> unknownKeys;              ///< keys the schema does not know (left out)
     bool Accepted() const { return errors.empty(); }
 };
 
 /// Parses `text` (from `source`, a file name or an address) and checks it against `schema`.
-SettingsCheck CheckSettings(const std::string& text, const std::string& source, const RemoteSettingsSchema& schema);
+SettingsCheck CheckSettings(const std::string& text, const std::string& source,
+                            const RemoteSettingsSchema& schema);
 
 }  // namespace Corvane::Services

@@ -37,8 +37,8 @@ RemoteSettingsService::Options RemoteSettingsService::Options::Read(const Servic
         if (ParseLoopbackUrl(url, error))
             o.url = url;
         else
-            engine::log::Warning(kClass, "Options", "remote_settings.url: {}; the file {} is read instead", error,
-                                 o.file.string());
+            engine::log::Warning(kClass, "Options", "remote_settings.url: {}; the file {} is read instead",
+                                 error, o.file.string());
     }
     return o;
 }
@@ -72,8 +72,8 @@ void RemoteSettingsService::WriteCache(const json& values) const {
         std::ofstream out(temp, std::ios::binary | std::ios::trunc);
         out << values.dump(2) << '\n';
         if (!out) {
-            engine::log::Warning(kClass, "WriteCache", "{}: cannot be written; the values last for this run only",
-                                 temp.string());
+            engine::log::Warning(kClass, "WriteCache",
+                                 "{}: cannot be written; the values last for this run only", temp.string());
             return;
         }
     }
@@ -99,7 +99,8 @@ std::string RemoteSettingsService::EnvironmentId() const {
     return environmentId_;
 }
 
-void RemoteSettingsService::FetchConfigs(std::map<std::string, std::string>, std::map<std::string, std::string>) {
+void RemoteSettingsService::FetchConfigs(std::map<std::string, std::string>,
+                                         std::map<std::string, std::string>) {
     scheduler_->Post(options_.fetchDelay, [this] { RunFetch(); });
 }
 
@@ -155,7 +156,8 @@ void RemoteSettingsService::RunFetch() {
         response.requestOrigin = hasCache_ ? ConfigOrigin::Cached : ConfigOrigin::Default;
     }
     if (response.requestOrigin == ConfigOrigin::Cached)
-        engine::log::Warning(kClass, "Fetch", "{}: refused; the values kept from the last good fetch stay", source);
+        engine::log::Warning(kClass, "Fetch", "{}: refused; the values kept from the last good fetch stay",
+                             source);
     else if (response.requestOrigin == ConfigOrigin::Default)
         engine::log::Warning(kClass, "Fetch", "{}: refused; falling back to the shipped defaults", source);
     onFetchCompleted.Raise(response);

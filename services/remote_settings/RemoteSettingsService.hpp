@@ -50,7 +50,8 @@ class RemoteSettingsService {
 
     /// Loads the values kept by an earlier run (checked against `schema`; a bad cache is reported
     /// and ignored).
-    RemoteSettingsService(Options options, RemoteSettingsSchema schema, std::shared_ptr<ServiceScheduler> scheduler);
+    RemoteSettingsService(Options options, RemoteSettingsSchema schema,
+                          std::shared_ptr<ServiceScheduler> scheduler);
     RemoteSettingsService(const RemoteSettingsService&) = delete;
     RemoteSettingsService& operator=(const RemoteSettingsService&) = delete;
 

@@ -46,7 +46,8 @@ class AdsBridgeTest : public ::testing::Test {
     }
     AdsBridge::ShowCallback Record(std::string name) {
         return [this, name](EAdPlacement p, EAdResult r) {
-            journal.Add(name + " " + std::string(engine::EnumName(p)) + " " + std::string(engine::EnumName(r)));
+            journal.Add(name + " " + std::string(engine::EnumName(p)) + " " +
+                        std::string(engine::EnumName(r)));
         };
     }
     void Ready() {
@@ -69,7 +70,8 @@ TEST_F(AdsBridgeTest, AClosedInterstitialCompletesItsRequestOnceOnTheMainThreadB
     EXPECT_TRUE(journal.lines.empty()) << "nothing happens before the main thread's next frame";
     Frame();
     Frame();
-    EXPECT_EQ(journal.lines, (std::vector<std::string>{"cb I_DEFAULT COMPLETED", "closed INTERSTITIAL I_DEFAULT"}));
+    EXPECT_EQ(journal.lines,
+              (std::vector<std::string>{"cb I_DEFAULT COMPLETED", "closed INTERSTITIAL I_DEFAULT"}));
     EXPECT_TRUE(journal.allOnMain);
 }
 
@@ -97,27 +99,29 @@ TEST_P(RewardedOutcomeTest, EndsWithExactlyOneOutcome) {
 
 INSTANTIATE_TEST_SUITE_P(
     Reports, RewardedOutcomeTest,
-    ::testing::Values(
-        RewardedCase{"RewardThenClose",
-                     [](FakeAdsWrapper& a) {
-                         a.OnRewardedDisplayed(EAdPlacement::R_HINT);
-                         a.OnRewardedCompleted(EAdPlacement::R_HINT, 5);
-                         a.OnRewardedClosed(EAdPlacement::R_HINT);
-                     },
-                     {"displayed REWARDED", "cb R_HINT COMPLETED", "closed REWARDED R_HINT"}},
-        RewardedCase{"CloseWithoutReward",
-                     [](FakeAdsWrapper& a) {
-                         a.OnRewardedDisplayed(EAdPlacement::R_HINT);
-                         a.OnRewardedClosed(EAdPlacement::R_HINT);
-                     },
-                     {"displayed REWARDED", "closed REWARDED R_HINT", "cb R_HINT CLOSED"}},
-        RewardedCase{"DisplayFailure",
-                     [](FakeAdsWrapper& a) { a.OnRewardedDisplayFailed(EAdPlacement::R_HINT, EAdError::NO_ADS); },
-                     {"display failed REWARDED NO_ADS", "cb R_HINT DISPLAY_FAILED"}},
-        // The outcome carries the placement the adapter reported, not the one asked for.
-        RewardedCase{"ReportedPlacementWins",
-                     [](FakeAdsWrapper& a) { a.OnRewardedCompleted(EAdPlacement::R_DEFAULT, 1); },
-                     {"cb R_DEFAULT COMPLETED"}}),
+    ::testing::Values(RewardedCase{"RewardThenClose",
+                                   [](FakeAdsWrapper& a) {
+                                       a.OnRewardedDisplayed(EAdPlacement::R_HINT);
+                                       a.OnRewardedCompleted(EAdPlacement::R_HINT, 5);
+                                       a.OnRewardedClosed(EAdPlacement::R_HINT);
+                                   },
+                                   {"displayed REWARDED", "cb R_HINT COMPLETED", "closed REWARDED R_HINT"}},
+                      RewardedCase{"CloseWithoutReward",
+                                   [](FakeAdsWrapper& a) {
+                                       a.OnRewardedDisplayed(EAdPlacement::R_HINT);
+                                       a.OnRewardedClosed(EAdPlacement::R_HINT);
+                                   },
+                                   {"displayed REWARDED", "closed REWARDED R_HINT", "cb R_HINT CLOSED"}},
+                      RewardedCase{"DisplayFailure",
+                                   [](FakeAdsWrapper& a) {
+                                       a.OnRewardedDisplayFailed(EAdPlacement::R_HINT, EAdError::NO_ADS);
+                                   },
+                                   {"display failed REWARDED NO_ADS", "cb R_HINT DISPLAY_FAILED"}},
+                      // The outcome carries the placement the adapter reported, not the one asked for.
+                      RewardedCase{
+                          "ReportedPlacementWins",
+                          [](FakeAdsWrapper& a) { a.OnRewardedCompleted(EAdPlacement::R_DEFAULT, 1); },
+                          {"cb R_DEFAULT COMPLETED"}}),
     [](const auto& info) { return info.param.name; });
 
 TEST_F(AdsBridgeTest, ASecondRequestOfTheSameTypeReplacesTheFirstWhichIsNeverCalled) {
@@ -127,8 +131,9 @@ TEST_F(AdsBridgeTest, ASecondRequestOfTheSameTypeReplacesTheFirstWhichIsNeverCal
     adapter.OnInterstitialClosed(EAdPlacement::I_DEFAULT);
     adapter.OnInterstitialClosed(EAdPlacement::I_DEFAULT);
     for (int i = 0; i < 3; ++i) Frame();
-    EXPECT_EQ(journal.lines, (std::vector<std::string>{"second I_DEFAULT COMPLETED", "closed INTERSTITIAL I_DEFAULT",
-                                                       "closed INTERSTITIAL I_DEFAULT"}));
+    EXPECT_EQ(journal.lines,
+              (std::vector<std::string>{"second I_DEFAULT COMPLETED", "closed INTERSTITIAL I_DEFAULT",
+                                        "closed INTERSTITIAL I_DEFAULT"}));
 }
 
 TEST_F(AdsBridgeTest, RefusedRequestsKeepNothingAndAreNeverCalled) {
@@ -170,7 +175,8 @@ TEST_F(AdsBridgeTest, AnAdapterAlreadyInitializedRaisesInitializedOnceDuringInit
     bridge.onInitialized.Add(this, [&] { ++raised; });
     engine::log::ScopedLogCapture capture;
     adapter.BecomeInitialized();
-    EXPECT_TRUE(capture.Contains(engine::log::Level::Info, "BaseAdsWrapper -> OnInitialized -> name = FakeAdsWrapper"));
+    EXPECT_TRUE(capture.Contains(engine::log::Level::Info,
+                                 "BaseAdsWrapper -> OnInitialized -> name = FakeAdsWrapper"));
     bridge.Initialize(adapter);
     EXPECT_EQ(raised, 1);
     EXPECT_TRUE(bridge.IsInitialized());
@@ -200,7 +206,8 @@ TEST_F(AdsBridgeTest, ReportsFromSeveralThreadsAtOnceGiveEachRequestExactlyOneOu
         std::vector<std::thread> network;
         network.emplace_back([&] { adapter.OnRewardedCompleted(EAdPlacement::R_DEFAULT, 1); });
         network.emplace_back([&] { adapter.OnRewardedClosed(EAdPlacement::R_DEFAULT); });
-        network.emplace_back([&] { adapter.OnRewardedDisplayFailed(EAdPlacement::R_DEFAULT, EAdError::UNKNOWN); });
+        network.emplace_back(
+            [&] { adapter.OnRewardedDisplayFailed(EAdPlacement::R_DEFAULT, EAdError::UNKNOWN); });
         network.emplace_back([&] { adapter.OnInterstitialLoaded(); });
         if (round % 2 == 0) Frame();  // the main thread drains while the network reports
         for (auto& t : network) t.join();

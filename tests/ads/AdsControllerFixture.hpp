@@ -37,7 +37,8 @@ class AdsControllerFixture : public ::testing::Test {
         Tools::MainThreadDispatcher::Instance();
         analytics.Initialize(analyticsBridge);
         analytics.Initialize();  // the instance the ads controller reaches
-        analyticsBridge.onEvent.Add(this, [this](const Analytics::AnalyticsEventData& e) { events.push_back(e.EventName); });
+        analyticsBridge.onEvent.Add(
+            this, [this](const Analytics::AnalyticsEventData& e) { events.push_back(e.EventName); });
         cheats.SetOffered(true);
         controller.Initialize(cheats);
         controller.Initialize(bridge);
@@ -63,7 +64,8 @@ class AdsControllerFixture : public ::testing::Test {
         Services::RemoteSettingsService::Options o;
         o.file = dir / Services::RemoteSettingsService::kDocumentName;
         o.fetchDelay = 0.0;
-        service = std::make_unique<Services::RemoteSettingsService>(o, Tools::RemoteConfigController::Schema(), scheduler);
+        service = std::make_unique<Services::RemoteSettingsService>(
+            o, Tools::RemoteConfigController::Schema(), scheduler);
         remote.Initialize(*service);
         remote.Initialize();
         Frames(2);

@@ -17,7 +17,8 @@ TEST_F(AdsControllerTest, AnInterstitialStopsGameTimeFromDisplayToCloseAndSendsI
     Ready();
     world.GetTime().timeScale = 0.5f;  // slowed down by something else before the ad
     std::vector<EAdResult> results;
-    ASSERT_TRUE(controller.ShowInterstitial(EAdPlacement::I_DEFAULT, [&](EAdResult r) { results.push_back(r); }));
+    ASSERT_TRUE(
+        controller.ShowInterstitial(EAdPlacement::I_DEFAULT, [&](EAdResult r) { results.push_back(r); }));
     EXPECT_EQ(events, (Strings{"ads_interstitial_start", "ads_interstitial_show"}));
     adapter.OnInterstitialDisplayed(EAdPlacement::I_DEFAULT);
     Frames(2);
@@ -30,7 +31,8 @@ TEST_F(AdsControllerTest, AnInterstitialStopsGameTimeFromDisplayToCloseAndSendsI
     Frames(2);
     EXPECT_EQ(TimeScale(), 0.5f) << "given back as it was";
     EXPECT_EQ(results, std::vector<EAdResult>{EAdResult::COMPLETED});
-    EXPECT_EQ(events, (Strings{"ads_interstitial_start", "ads_interstitial_show", "ads_interstitial_complete"}));
+    EXPECT_EQ(events,
+              (Strings{"ads_interstitial_start", "ads_interstitial_show", "ads_interstitial_complete"}));
 }
 
 struct Ending {
@@ -56,28 +58,28 @@ TEST_P(AdEndingTest, GivesGameTimeBack) {
 
 INSTANTIATE_TEST_SUITE_P(
     Endings, AdEndingTest,
-    ::testing::Values(
-        Ending{"Closed",
-               [](FakeAdsWrapper& a, AdsController&) {
-                   a.fullScreenShowing = false;
-                   a.OnRewardedClosed(EAdPlacement::R_DEFAULT);
-               },
-               1.0f},
-        Ending{"FailedAfterDisplay",
-               [](FakeAdsWrapper& a, AdsController&) {
-                   a.fullScreenShowing = false;
-                   a.OnRewardedDisplayFailed(EAdPlacement::R_DEFAULT, EAdError::INTERNAL_ERROR);
-               },
-               1.0f},
-        // The app lost focus and came back, and the ad was gone without a report.
-        Ending{"GoneWhenTheAppReturns",
-               [](FakeAdsWrapper& a, AdsController& c) {
-                   a.fullScreenShowing = false;
-                   c.OnApplicationReturn();
-               },
-               1.0f},
-        // Came back to the ad still on screen: the game stays stopped.
-        Ending{"StillUpWhenTheAppReturns", [](FakeAdsWrapper&, AdsController& c) { c.OnApplicationReturn(); }, 0.0f}),
+    ::testing::Values(Ending{"Closed",
+                             [](FakeAdsWrapper& a, AdsController&) {
+                                 a.fullScreenShowing = false;
+                                 a.OnRewardedClosed(EAdPlacement::R_DEFAULT);
+                             },
+                             1.0f},
+                      Ending{"FailedAfterDisplay",
+                             [](FakeAdsWrapper& a, AdsController&) {
+                                 a.fullScreenShowing = false;
+                                 a.OnRewardedDisplayFailed(EAdPlacement::R_DEFAULT, EAdError::INTERNAL_ERROR);
+                             },
+                             1.0f},
+                      // The app lost focus and came back, and the ad was gone without a report.
+                      Ending{"GoneWhenTheAppReturns",
+                             [](FakeAdsWrapper& a, AdsController& c) {
+                                 a.fullScreenShowing = false;
+                                 c.OnApplicationReturn();
+                             },
+                             1.0f},
+                      // Came back to the ad still on screen: the game stays stopped.
+                      Ending{"StillUpWhenTheAppReturns",
+                             [](FakeAdsWrapper&, AdsController& c) { c.OnApplicationReturn(); }, 0.0f}),
     [](const auto& info) { return info.param.name; });
 
 TEST_F(AdsControllerTest, FocusComingBackReachesTheControllerThroughTheWorld) {
@@ -109,7 +111,8 @@ TEST_F(AdsControllerTest, ARewardedAdClosedBeforeItsRewardIsSkipped) {
 TEST_F(AdsControllerTest, ARewardedAdThatFailsToDisplayReportsTheFailureAndLeavesGameTimeAlone) {
     Ready();
     std::vector<EAdResult> results;
-    ASSERT_TRUE(controller.ShowRewardedAd(EAdPlacement::R_DEFAULT, [&](EAdResult r) { results.push_back(r); }));
+    ASSERT_TRUE(
+        controller.ShowRewardedAd(EAdPlacement::R_DEFAULT, [&](EAdResult r) { results.push_back(r); }));
     adapter.OnRewardedDisplayFailed(EAdPlacement::R_DEFAULT, EAdError::NO_LOADED);
     Frames(3);
     EXPECT_EQ(results, std::vector<EAdResult>{EAdResult::DISPLAY_FAILED});
@@ -122,7 +125,8 @@ TEST_F(AdsControllerTest, ARefusedShowLeavesOnlyTheStartEvent) {
     adapter.acceptShows = false;
     EXPECT_FALSE(controller.ShowInterstitial(EAdPlacement::I_DEFAULT, nullptr));
     adapter.interstitialReady = false;
-    EXPECT_FALSE(controller.ShowInterstitial(EAdPlacement::I_DEFAULT, nullptr)) << "not ready: not even a start";
+    EXPECT_FALSE(controller.ShowInterstitial(EAdPlacement::I_DEFAULT, nullptr))
+        << "not ready: not even a start";
     EXPECT_EQ(events, (Strings{"ads_interstitial_start"}));
 }
 
@@ -148,7 +152,8 @@ TEST_F(AdsControllerTest, TheRewardedCheatCompletesAtOnceWithoutAnAdOrAnalytics)
     adapter.rewardedReady = false;
     cheats.SetCheatRewardedAds(true);
     std::vector<EAdResult> results;
-    EXPECT_TRUE(controller.ShowRewardedAd(EAdPlacement::R_DEFAULT, [&](EAdResult r) { results.push_back(r); }));
+    EXPECT_TRUE(
+        controller.ShowRewardedAd(EAdPlacement::R_DEFAULT, [&](EAdResult r) { results.push_back(r); }));
     EXPECT_EQ(results, std::vector<EAdResult>{EAdResult::COMPLETED}) << "synchronously";
     EXPECT_EQ(adapter.rewardedShows, 0);
     EXPECT_TRUE(events.empty());

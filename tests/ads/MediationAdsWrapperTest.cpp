@@ -16,9 +16,10 @@ using Services::AdFormat;
 
 TEST(MediationAdsWrapperErrors, NetworkCodesMapOntoErrorKinds) {
     const std::vector<std::pair<int, EAdError>> table{
-        {204, EAdError::NO_ADS},          {-1, EAdError::NETWORK_ERROR},   {-2051, EAdError::BAD_CONNECTION},
-        {-5001, EAdError::NO_LOADED},     {-5201, EAdError::INTERNAL_ERROR}, {-5601, EAdError::DESTROYED},
-        {500, EAdError::UNKNOWN},         {0, EAdError::UNKNOWN}};
+        {204, EAdError::NO_ADS},           {-1, EAdError::NETWORK_ERROR},
+        {-2051, EAdError::BAD_CONNECTION}, {-5001, EAdError::NO_LOADED},
+        {-5201, EAdError::INTERNAL_ERROR}, {-5601, EAdError::DESTROYED},
+        {500, EAdError::UNKNOWN},          {0, EAdError::UNKNOWN}};
     for (const auto& [code, error] : table) EXPECT_EQ(MediationAdsWrapper::GetError(code), error) << code;
 }
 
@@ -40,7 +41,8 @@ TEST_F(MediationAdsWrapperTest, StartsWithTheKeyLoadsBothUnitsAndCreatesTheBanne
     EXPECT_TRUE(wrapper->IsInitialized());
     EXPECT_EQ(initialized, 1);
     EXPECT_TRUE(capture.Contains(Level::Info, "MediationAdsWrapper -> OnInitialize"));
-    EXPECT_TRUE(capture.Contains(Level::Info, "BaseAdsWrapper -> OnInitialized -> name = MediationAdsWrapper"));
+    EXPECT_TRUE(
+        capture.Contains(Level::Info, "BaseAdsWrapper -> OnInitialized -> name = MediationAdsWrapper"));
     EXPECT_TRUE(wrapper->IsInterstitialReady(EAdPlacement::I_DEFAULT));
     EXPECT_TRUE(wrapper->IsRewardedAdReady(EAdPlacement::R_DEFAULT));
     const auto banner = network.CurrentBanner();
@@ -57,13 +59,16 @@ TEST_F(MediationAdsWrapperTest, DisabledFormatsAreNeverLoadedAndRefusedAsNotRead
     engine::log::ScopedLogCapture capture;
     Start();
     Frames(3);
-    EXPECT_TRUE(capture.Contains(Level::Warning, "MediationAdsWrapper -> InitializeInterstitialAds -> isEnable = false"));
-    EXPECT_TRUE(capture.Contains(Level::Warning, "MediationAdsWrapper -> InitializeBannerAds -> isEnable = false"));
+    EXPECT_TRUE(capture.Contains(Level::Warning,
+                                 "MediationAdsWrapper -> InitializeInterstitialAds -> isEnable = false"));
+    EXPECT_TRUE(
+        capture.Contains(Level::Warning, "MediationAdsWrapper -> InitializeBannerAds -> isEnable = false"));
     EXPECT_EQ(Loads(AdFormat::Interstitial), 0);
     EXPECT_FALSE(network.CurrentBanner().created);
     EXPECT_FALSE(wrapper->ShowInterstitial(EAdPlacement::I_DEFAULT));
-    EXPECT_TRUE(capture.Contains(Level::Warning,
-                                 "MediationAdsWrapper -> ShowInterstitial -> adUnitId = interstitial-unit error = Ad not ready"));
+    EXPECT_TRUE(capture.Contains(
+        Level::Warning,
+        "MediationAdsWrapper -> ShowInterstitial -> adUnitId = interstitial-unit error = Ad not ready"));
 }
 
 TEST_F(MediationAdsWrapperTest, WithoutAKeyOrWithAnotherConfigTheNetworkNeverStarts) {
@@ -106,8 +111,9 @@ TEST_F(MediationAdsWrapperTest, FailedLoadsBackOffAndAFillResetsTheBackOff) {
     EXPECT_NEAR(loadTimes[2] - loadTimes[1], 4.0, 0.2);
     EXPECT_NEAR(loadTimes[3] - loadTimes[2], 8.0, 0.2);
     EXPECT_EQ(wrapper->GetInterstitialRetryAttempt(), 4) << "four failures so far; the next waits 16 s";
-    EXPECT_TRUE(capture.Contains(Level::Error,
-                                 "MediationAdsWrapper -> OnInterstitialFailedEvent -> adUnitId = interstitial-unit error = 204"));
+    EXPECT_TRUE(capture.Contains(
+        Level::Error,
+        "MediationAdsWrapper -> OnInterstitialFailedEvent -> adUnitId = interstitial-unit error = 204"));
 
     // The retry due after 16 s fills.
     network.SetFillRate(1.0);
@@ -175,7 +181,8 @@ TEST_F(MediationAdsWrapperTest, RewardedReportsCarryTheirOwnLatestPlacement) {
     Frames(3);
     std::vector<std::string> seen;
     bridge.onAdDisplayed.Add(this, [&](EAdType t, EAdPlacement p) {
-        seen.push_back("displayed " + std::string(engine::EnumName(t)) + " " + std::string(engine::EnumName(p)));
+        seen.push_back("displayed " + std::string(engine::EnumName(t)) + " " +
+                       std::string(engine::EnumName(p)));
     });
     bridge.onAdClosed.Add(this, [&](EAdType t, EAdPlacement p) {
         seen.push_back("closed " + std::string(engine::EnumName(t)) + " " + std::string(engine::EnumName(p)));
@@ -193,12 +200,16 @@ TEST_F(MediationAdsWrapperTest, RewardedReportsCarryTheirOwnLatestPlacement) {
     Frames(3);
     EXPECT_EQ(seen, (std::vector<std::string>{"displayed REWARDED R_HINT", "result R_HINT COMPLETED",
                                               "closed REWARDED R_HINT"}));
-    EXPECT_TRUE(capture.Contains(Level::Info, "MediationAdsWrapper -> ShowRewardedAd -> adUnitId = rewarded-unit"));
+    EXPECT_TRUE(
+        capture.Contains(Level::Info, "MediationAdsWrapper -> ShowRewardedAd -> adUnitId = rewarded-unit"));
+    EXPECT_TRUE(capture.Contains(Level::Info,
+                                 "MediationAdsWrapper -> OnRewardedAdReceivedRewardEvent -> adUnitId = "
+                                 "rewarded-unit reward = coins x 1"));
     EXPECT_TRUE(capture.Contains(
-        Level::Info, "MediationAdsWrapper -> OnRewardedAdReceivedRewardEvent -> adUnitId = rewarded-unit reward = coins x 1"));
-    EXPECT_TRUE(capture.Contains(Level::Info, "MediationAdsWrapper -> OnRewardedAdDismissedEvent -> adUnitId = rewarded-unit"));
-    EXPECT_TRUE(capture.Contains(
-        Level::Error, "MediationAdsWrapper -> InterstitialFailedToDisplayEvent -> adUnitId = interstitial-unit error = -5201"));
+        Level::Info, "MediationAdsWrapper -> OnRewardedAdDismissedEvent -> adUnitId = rewarded-unit"));
+    EXPECT_TRUE(capture.Contains(Level::Error,
+                                 "MediationAdsWrapper -> InterstitialFailedToDisplayEvent -> adUnitId = "
+                                 "interstitial-unit error = -5201"));
 }
 
 TEST_F(MediationAdsWrapperTest, BannerShowsAndHidesOnlyOnChange) {
@@ -236,7 +247,8 @@ TEST_F(DisplayFailureTest, ARewardedDisplayFailureReloadsAtOnceAndReportsDisplay
     EXPECT_EQ(Loads(AdFormat::Rewarded), 2) << "reloaded without a back-off";
     EXPECT_EQ(wrapper->GetRewardedRetryAttempt(), 0);
     EXPECT_TRUE(capture.Contains(
-        Level::Error, "MediationAdsWrapper -> OnRewardedAdFailedToDisplayEvent -> adUnitId = rewarded-unit error = -5201"));
+        Level::Error,
+        "MediationAdsWrapper -> OnRewardedAdFailedToDisplayEvent -> adUnitId = rewarded-unit error = -5201"));
 }
 
 }  // namespace

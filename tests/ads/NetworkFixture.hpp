@@ -38,8 +38,9 @@ inline MediationAdsConfigs UnitConfigs() {
 
 class NetworkFixture : public ::testing::Test {
   protected:
-    explicit NetworkFixture(Services::AdNetworkSettings settings = QuickNetwork(),
-                            std::shared_ptr<Services::ServiceScheduler> scheduler = Services::MakeSteppedScheduler())
+    explicit NetworkFixture(
+        Services::AdNetworkSettings settings = QuickNetwork(),
+        std::shared_ptr<Services::ServiceScheduler> scheduler = Services::MakeSteppedScheduler())
         : scheduler_(std::move(scheduler)),
           network(std::move(settings), scheduler_),
           wrapper(std::make_unique<MediationAdsWrapper>(network)) {

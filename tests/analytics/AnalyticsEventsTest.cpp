@@ -35,7 +35,8 @@ class AnalyticsEventsTest : public ::testing::Test {
   protected:
     AnalyticsEventsTest() {
         std::random_device rd;
-        prefs = std::filesystem::temp_directory_path() / ("pilfero-events-" + std::to_string(rd()) + ".sqlite");
+        prefs =
+            std::filesystem::temp_directory_path() / ("pilfero-events-" + std::to_string(rd()) + ".sqlite");
         Tools::PrefsController::Open(prefs);
         controller.Initialize(bridge);
         bridge.onEvent.Add(this, [this](const AnalyticsEventData& e) { sent.push_back(Describe(e)); });
@@ -71,21 +72,22 @@ TEST_F(AnalyticsEventsTest, EachOperationSendsItsParametersInOrderUnderTheirWire
     controller.ads_rewarded_failed(EAdPlacement::R_HINT, EAdError::NO_ADS);
     controller.ads_rewarded_complete(EAdPlacement::R_DEFAULT);
     controller.ads_rewarded_skip(EAdPlacement::R_DEFAULT);
-    EXPECT_EQ(sent, (std::vector<std::string>{
-                        "level_start{level_number=4,level_id=2}",
-                        "level_complete{level_number=4,level_id=2,time=95,coins=340}",
-                        "level_failed{level_number=5,level_id=2,time=12,coins=30,reason=BUSTED'}",
-                        "use_trap{level_number=7,type_trap=TRAP_KILL_CATAPULT'}",
-                        "ads_interstitial_start{level_number=7,placement=I_DEFAULT'}",
-                        "ads_interstitial_show{level_number=7,placement=I_DEFAULT'}",
-                        "ads_interstitial_failed{level_number=7,placement=I_LEVEL_COMPLETE',error=NO_LOADED'}",
-                        "ads_interstitial_complete{level_number=7,placement=I_DEFAULT'}",
-                        "ads_rewarded_start{level_number=7,placement=R_HINT'}",
-                        "ads_rewarded_show{level_number=7,placement=R_HINT'}",
-                        "ads_rewarded_failed{level_number=7,placement=R_HINT',error=NO_ADS'}",
-                        "ads_rewarded_complete{level_number=7,placement=R_DEFAULT'}",
-                        "ads_rewarded_skip{level_number=7,placement=R_DEFAULT'}",
-                    }));
+    EXPECT_EQ(sent,
+              (std::vector<std::string>{
+                  "level_start{level_number=4,level_id=2}",
+                  "level_complete{level_number=4,level_id=2,time=95,coins=340}",
+                  "level_failed{level_number=5,level_id=2,time=12,coins=30,reason=BUSTED'}",
+                  "use_trap{level_number=7,type_trap=TRAP_KILL_CATAPULT'}",
+                  "ads_interstitial_start{level_number=7,placement=I_DEFAULT'}",
+                  "ads_interstitial_show{level_number=7,placement=I_DEFAULT'}",
+                  "ads_interstitial_failed{level_number=7,placement=I_LEVEL_COMPLETE',error=NO_LOADED'}",
+                  "ads_interstitial_complete{level_number=7,placement=I_DEFAULT'}",
+                  "ads_rewarded_start{level_number=7,placement=R_HINT'}",
+                  "ads_rewarded_show{level_number=7,placement=R_HINT'}",
+                  "ads_rewarded_failed{level_number=7,placement=R_HINT',error=NO_ADS'}",
+                  "ads_rewarded_complete{level_number=7,placement=R_DEFAULT'}",
+                  "ads_rewarded_skip{level_number=7,placement=R_DEFAULT'}",
+              }));
 }
 
 TEST_F(AnalyticsEventsTest, TheStoredLevelIndexIsReadAtTheMomentOfTheCall) {
@@ -99,8 +101,9 @@ TEST_F(AnalyticsEventsTest, TheStoredLevelIndexIsReadAtTheMomentOfTheCall) {
 
 TEST(AnalyticsEventDataTest, AbsentValuesAreLeftOutAndNoMapMeansNoParameters) {
     using P = EAnalyticsParameter;
-    const AnalyticsEventData withGap(EAnalyticsEvent::use_trap,
-                                     AnalyticsParameters{{P::level_number, 1}, {P::error, std::nullopt}, {P::time, 2.5}});
+    const AnalyticsEventData withGap(
+        EAnalyticsEvent::use_trap,
+        AnalyticsParameters{{P::level_number, 1}, {P::error, std::nullopt}, {P::time, 2.5}});
     ASSERT_TRUE(withGap.Data);
     ASSERT_EQ(withGap.Data->size(), 2u);
     EXPECT_EQ(withGap.Data->at(0).first, "level_number");

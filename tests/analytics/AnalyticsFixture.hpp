@@ -66,8 +66,8 @@ class AnalyticsFixture : public ::testing::Test {
 
     /// Makes the services with these settings and composes analytics over them.
     void Compose(const Services::AnalyticsServiceSettings& s = Services::AnalyticsServiceSettings{}) {
-        services.metrics = std::make_shared<Services::MetricsSdk>(s.metrics, s.metricsBuffer,
-                                                                  dir / Services::MetricsSdk::kFileName, scheduler);
+        services.metrics = std::make_shared<Services::MetricsSdk>(
+            s.metrics, s.metricsBuffer, dir / Services::MetricsSdk::kFileName, scheduler);
         services.attribution = std::make_shared<Services::AttributionSdk>(
             s.attribution, dir / Services::AttributionSdk::kFileName, scheduler);
         services.social =

@@ -33,24 +33,35 @@ TEST_F(AnalyticsProvidersTest, TheFirstEventOfAColdStartReachesEveryServiceOnceI
     Project::Configs::LevelConfig config;
     config.SetLevelIndex(0);
     Controller().level_start(1, &config);
-    EXPECT_TRUE(capture.Contains(Level::Warning, "BaseAnalyticsWrapper -> OnEvent -> name = MetricsAnalyticsWrapper event = level_start"));
-    EXPECT_TRUE(capture.Contains(Level::Warning, "BaseAnalyticsWrapper -> OnEvent -> name = EngineAnalyticsWrapper event = level_start"));
+    EXPECT_TRUE(capture.Contains(
+        Level::Warning,
+        "BaseAnalyticsWrapper -> OnEvent -> name = MetricsAnalyticsWrapper event = level_start"));
+    EXPECT_TRUE(capture.Contains(
+        Level::Warning,
+        "BaseAnalyticsWrapper -> OnEvent -> name = EngineAnalyticsWrapper event = level_start"));
     Seconds(1.0);
     EXPECT_EQ(RawLines(dir / Services::EngineAnalyticsService::kFileName),
-              std::vector<std::string>{R"({"index":1,"custom_event":"level_start","event_data":{"level_number":1,"level_id":0}})"})
+              std::vector<std::string>{
+                  R"({"index":1,"custom_event":"level_start","event_data":{"level_number":1,"level_id":0}})"})
         << "the engine's service is ready after half a second";
     EXPECT_TRUE(RawLines(dir / Services::MetricsSdk::kFileName).empty()) << "the metrics service needs three";
     Seconds(3.0);
     EXPECT_EQ(RawLines(dir / Services::MetricsSdk::kFileName),
-              std::vector<std::string>{R"({"seq":1,"event":"level_start","params":{"level_number":1,"level_id":0},"batch":1})"});
-    EXPECT_EQ(RawLines(dir / Services::AttributionSdk::kFileName),
-              std::vector<std::string>{R"({"sequence":1,"event_name":"level_start","event_values":{"level_number":"1","level_id":"0"}})"});
-    EXPECT_EQ(RawLines(dir / Services::SocialSdk::kFileName),
-              (std::vector<std::string>{R"({"log_id":1,"app_activation":true})",
-                                        R"({"log_id":2,"app_event":"level_start","value_to_sum":null,"parameters":{"level_number":1,"level_id":0}})"}));
-    for (const char* name : {"MetricsAnalyticsWrapper", "AttributionAnalyticsWrapper", "SocialAnalyticsWrapper",
-                             "EngineAnalyticsWrapper"})
-        EXPECT_TRUE(capture.Contains(Level::Info, std::string("BaseAnalyticsWrapper -> OnInitialized -> name = ") + name));
+              std::vector<std::string>{
+                  R"({"seq":1,"event":"level_start","params":{"level_number":1,"level_id":0},"batch":1})"});
+    EXPECT_EQ(
+        RawLines(dir / Services::AttributionSdk::kFileName),
+        std::vector<std::string>{
+            R"({"sequence":1,"event_name":"level_start","event_values":{"level_number":"1","level_id":"0"}})"});
+    EXPECT_EQ(
+        RawLines(dir / Services::SocialSdk::kFileName),
+        (std::vector<std::string>{
+            R"({"log_id":1,"app_activation":true})",
+            R"({"log_id":2,"app_event":"level_start","value_to_sum":null,"parameters":{"level_number":1,"level_id":0}})"}));
+    for (const char* name : {"MetricsAnalyticsWrapper", "AttributionAnalyticsWrapper",
+                             "SocialAnalyticsWrapper", "EngineAnalyticsWrapper"})
+        EXPECT_TRUE(capture.Contains(Level::Info,
+                                     std::string("BaseAnalyticsWrapper -> OnInitialized -> name = ") + name));
 }
 
 TEST_F(AnalyticsProvidersTest, EventsWaitingForAServiceLeaveInTheOrderTheyWereSent) {
@@ -92,8 +103,12 @@ TEST_F(AnalyticsProvidersTest, AnEngineServiceThatIsOffRecordsNothingAndWarnsFor
     engine::log::ScopedLogCapture capture;
     Controller().level_start(1, nullptr);
     Controller().level_failed(1, nullptr, 5, 0, Pilfero::Game::EGameFailedReason::TIME_OUT);
-    EXPECT_TRUE(capture.Contains(Level::Warning, "BaseAnalyticsWrapper -> OnEvent -> name = EngineAnalyticsWrapper event = level_start"));
-    EXPECT_TRUE(capture.Contains(Level::Warning, "BaseAnalyticsWrapper -> OnEvent -> name = EngineAnalyticsWrapper event = level_failed"));
+    EXPECT_TRUE(capture.Contains(
+        Level::Warning,
+        "BaseAnalyticsWrapper -> OnEvent -> name = EngineAnalyticsWrapper event = level_start"));
+    EXPECT_TRUE(capture.Contains(
+        Level::Warning,
+        "BaseAnalyticsWrapper -> OnEvent -> name = EngineAnalyticsWrapper event = level_failed"));
     EXPECT_EQ(capture.Count(Level::Warning), 2u) << "the other three are ready and silent";
     Seconds(1.0);
     EXPECT_TRUE(Lines(Services::EngineAnalyticsService::kFileName).empty());
@@ -125,7 +140,9 @@ TEST_F(AnalyticsProvidersTest, AServiceErrorForOneEventStopsNeitherTheOtherServi
     engine::log::ScopedLogCapture capture;
     Controller().use_trap(Pilfero::Game::EInteractiveItemId::TRAP_STUN_BANANA);
     Controller().level_start(2, nullptr);
-    EXPECT_TRUE(capture.Contains(Level::Error, "MetricsAnalyticsWrapper -> SendEvent -> exception: the metrics service refuses 'use_trap'"));
+    EXPECT_TRUE(capture.Contains(
+        Level::Error,
+        "MetricsAnalyticsWrapper -> SendEvent -> exception: the metrics service refuses 'use_trap'"));
     const auto metrics = Lines(Services::MetricsSdk::kFileName);
     ASSERT_EQ(metrics.size(), 1u);
     EXPECT_EQ(metrics[0]["event"], "level_start");
@@ -141,7 +158,8 @@ TEST_F(AnalyticsProvidersTest, OnlyTheProvidersWhoseFlagIsSetExist) {
     Seconds(4.0);
     EXPECT_TRUE(Lines(Services::MetricsSdk::kFileName).empty());
     for (const auto& line : Lines(Services::SocialSdk::kFileName))
-        EXPECT_FALSE(line.contains("app_event")) << "the social controller still records activations: " << line;
+        EXPECT_FALSE(line.contains("app_event"))
+            << "the social controller still records activations: " << line;
     EXPECT_EQ(Lines(Services::AttributionSdk::kFileName).size(), 1u);
     EXPECT_EQ(Lines(Services::EngineAnalyticsService::kFileName).size(), 1u);
 }
@@ -175,15 +193,18 @@ TEST_F(ThreadedAnalyticsTest, ReadinessFromServiceThreadsSendsTheWaitingEventsIn
         world.Step(1.0f / 60.0f);
     }
     const auto limit = std::chrono::steady_clock::now() + std::chrono::seconds(10);
-    while (Lines(Services::AttributionSdk::kFileName).size() < 20 && std::chrono::steady_clock::now() < limit) {
+    while (Lines(Services::AttributionSdk::kFileName).size() < 20 &&
+           std::chrono::steady_clock::now() < limit) {
         world.Step(1.0f / 60.0f);
         std::this_thread::sleep_for(std::chrono::milliseconds(1));
     }
-    for (const char* file : {Services::AttributionSdk::kFileName, Services::EngineAnalyticsService::kFileName}) {
+    for (const char* file :
+         {Services::AttributionSdk::kFileName, Services::EngineAnalyticsService::kFileName}) {
         const auto lines = Lines(file);
         ASSERT_EQ(lines.size(), 20u) << file;
         for (int i = 0; i < 20; ++i)
-            EXPECT_EQ(lines[i].dump().find("\"level_number\"") != std::string::npos, true) << file << " " << i;
+            EXPECT_EQ(lines[i].dump().find("\"level_number\"") != std::string::npos, true)
+                << file << " " << i;
     }
     const auto engineLines = Lines(Services::EngineAnalyticsService::kFileName);
     for (int i = 0; i < 20; ++i) EXPECT_EQ(engineLines[i]["event_data"]["level_number"], i);

@@ -5,17 +5,17 @@
 
 #include "ads/AdsController.hpp"
 #include "engine/log/LogCapture.hpp"
+#include "engine/ui/Button.hpp"
+#include "engine/ui/RectTransform.hpp"
 #include "game/ui/UIResultScreens.hpp"
 #include "project/game/GameController.hpp"
 #include "project/game/LevelsController.hpp"
+#include "services/ads/AdMediationNetwork.hpp"
+#include "services/ads/AdNetworkView.hpp"
+#include "services/analytics/AttributionSdk.hpp"
 #include "services/analytics/EngineAnalyticsService.hpp"
 #include "services/analytics/MetricsSdk.hpp"
 #include "services/analytics/SocialSdk.hpp"
-#include "services/ads/AdMediationNetwork.hpp"
-#include "engine/ui/Button.hpp"
-#include "engine/ui/RectTransform.hpp"
-#include "services/ads/AdNetworkView.hpp"
-#include "services/analytics/AttributionSdk.hpp"
 
 #include <fstream>
 #include <string>
@@ -40,7 +40,9 @@ class ServicesFlowTest : public GameAppFixture {
         options.serviceSettings = {"ads.sdk_key=test-key", "ads.reward_seconds=1"};
         Start();
         ASSERT_GT(StepUntilScene(kGameSceneIndex), 0);
-        ASSERT_TRUE(StepUntil([] { return Ads::AdsController::Instance()->IsInterstitialReady(Ads::EAdPlacement::I_DEFAULT); }));
+        ASSERT_TRUE(StepUntil([] {
+            return Ads::AdsController::Instance()->IsInterstitialReady(Ads::EAdPlacement::I_DEFAULT);
+        }));
     }
     Services::AdMediationNetwork& Network() { return *Resolve<Services::AdMediationNetwork>(); }
     Services::AdNetworkView& View() { return *world->FindFirstActive<Services::AdNetworkView>(); }
@@ -49,8 +51,8 @@ class ServicesFlowTest : public GameAppFixture {
 TEST_F(ServicesFlowTest, AnInterstitialShownFromTheControllerStopsTheGameUntilItsCloseButton) {
     StartWithKey();
     std::vector<Ads::EAdResult> results;
-    ASSERT_TRUE(Ads::AdsController::Instance()->ShowInterstitial(Ads::EAdPlacement::I_DEFAULT,
-                                                                 [&](Ads::EAdResult r) { results.push_back(r); }));
+    ASSERT_TRUE(Ads::AdsController::Instance()->ShowInterstitial(
+        Ads::EAdPlacement::I_DEFAULT, [&](Ads::EAdResult r) { results.push_back(r); }));
     Step(3);
     EXPECT_TRUE(View().IsFullScreenAdShown());
     EXPECT_EQ(world->GetTime().timeScale, 0.0f);
@@ -68,8 +70,8 @@ TEST_F(ServicesFlowTest, AnInterstitialShownFromTheControllerStopsTheGameUntilIt
 TEST_F(ServicesFlowTest, ARewardedAdCountsDownToItsRewardAndTheBannerShowsAtItsAnchor) {
     StartWithKey();
     std::vector<Ads::EAdResult> results;
-    ASSERT_TRUE(Ads::AdsController::Instance()->ShowRewardedAd(Ads::EAdPlacement::R_DEFAULT,
-                                                               [&](Ads::EAdResult r) { results.push_back(r); }));
+    ASSERT_TRUE(Ads::AdsController::Instance()->ShowRewardedAd(
+        Ads::EAdPlacement::R_DEFAULT, [&](Ads::EAdResult r) { results.push_back(r); }));
     Step(2);
     EXPECT_EQ(View().CountdownText(), "Reward in 1");
     Step(62);

@@ -6,8 +6,8 @@
 #include "engine/core/World.hpp"
 #include "engine/ui/Button.hpp"
 #include "engine/ui/DefaultIcons.hpp"
-#include "engine/ui/SpriteAtlasBuilder.hpp"
 #include "engine/ui/RectTransform.hpp"
+#include "engine/ui/SpriteAtlasBuilder.hpp"
 #include "engine/ui/Text.hpp"
 #include "engine/ui/UiSystem.hpp"
 #include "services/common/ServiceFrameDriver.hpp"
@@ -52,7 +52,12 @@ TEST_F(AdNetworkViewTest, AFullScreenAdIsOnScreenUntilItsCloseButtonIsPressed) {
     network->ShowInterstitial("i");
     Frames(1);
     ASSERT_TRUE(view->IsFullScreenAdShown());
-    auto* closeLabel = view->CloseButtonObject()->GetTransform().Children().front()->GetGameObject().GetComponent<engine::ui::Text>();
+    auto* closeLabel = view->CloseButtonObject()
+                           ->GetTransform()
+                           .Children()
+                           .front()
+                           ->GetGameObject()
+                           .GetComponent<engine::ui::Text>();
     ASSERT_NE(closeLabel, nullptr);
     EXPECT_EQ(closeLabel->LineCount(), 1) << "the close button's caption is laid out";
     view->CloseButtonObject()->GetComponent<engine::ui::Button>()->onClick.Raise();

@@ -37,8 +37,9 @@ TEST(LogConsoleTest, ListsTheRingsNewLinesFilteredByLevelAndText) {
                                   "MediationAdsWrapper -> OnRewardedAdFailedEvent -> error = 204"}));
     console.SetMinimumLevel(Level::Debug);
     console.SetFilter("ADS");  // any case
-    EXPECT_EQ(Lines(console), (std::vector<std::string>{"AdsController -> OnInitialized",
-                                                        "MediationAdsWrapper -> OnRewardedAdFailedEvent -> error = 204"}));
+    EXPECT_EQ(Lines(console),
+              (std::vector<std::string>{"AdsController -> OnInitialized",
+                                        "MediationAdsWrapper -> OnRewardedAdFailedEvent -> error = 204"}));
     // Past the ring's size the oldest lines go, as in the ring.
     ring.Push(Level::Info, "Ads -> fifth");
     console.Refresh();

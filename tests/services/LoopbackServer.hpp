@@ -43,8 +43,8 @@ class LoopbackServer {
     int Requests() const { return requests_; }
 
     static std::string Ok(const std::string& body) {
-        return "HTTP/1.0 200 OK\r\nContent-Type: application/json\r\nContent-Length: " + std::to_string(body.size()) +
-               "\r\n\r\n" + body;
+        return "HTTP/1.0 200 OK\r\nContent-Type: application/json\r\nContent-Length: " +
+               std::to_string(body.size()) + "\r\n\r\n" + body;
     }
 
   private:

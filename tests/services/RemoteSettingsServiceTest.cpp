@@ -46,23 +46,30 @@ TEST_P(CheckSettingsTest, NamesTheSourceAndKeyOfEveryFault) {
 INSTANTIATE_TEST_SUITE_P(
     Documents, CheckSettingsTest,
     ::testing::Values(
-        CheckCase{"AllGood", R"({"cooldown_interstitial": 30, "volume": 0.5, "promo": true, "motd": "hi"})", ""},
-        CheckCase{"EdgesOfTheRange", R"({"cooldown_interstitial": 0, "start_show_interstitial": 100000})", ""},
-        CheckCase{"WrongType", R"({"cooldown_interstitial": "30"})",
-                  R"(remote_settings.json: /cooldown_interstitial: must be a whole number from 0 to 86400 (it is "30"))"},
+        CheckCase{"AllGood", R"({"cooldown_interstitial": 30, "volume": 0.5, "promo": true, "motd": "hi"})",
+                  ""},
+        CheckCase{"EdgesOfTheRange", R"({"cooldown_interstitial": 0, "start_show_interstitial": 100000})",
+                  ""},
+        CheckCase{
+            "WrongType", R"({"cooldown_interstitial": "30"})",
+            R"(remote_settings.json: /cooldown_interstitial: must be a whole number from 0 to 86400 (it is "30"))"},
         CheckCase{"FractionForAWholeNumber", R"({"cooldown_interstitial": 2.5})",
-                  "remote_settings.json: /cooldown_interstitial: must be a whole number from 0 to 86400 (it is 2.5)"},
+                  "remote_settings.json: /cooldown_interstitial: must be a whole number from 0 to 86400 (it "
+                  "is 2.5)"},
         CheckCase{"BelowTheRange", R"({"start_show_interstitial": -1})",
-                  "remote_settings.json: /start_show_interstitial: must be a whole number from 0 to 100000 (it is -1)"},
+                  "remote_settings.json: /start_show_interstitial: must be a whole number from 0 to 100000 "
+                  "(it is -1)"},
         CheckCase{"AboveTheRange", R"({"volume": 1.5})",
                   "remote_settings.json: /volume: must be a number from 0 to 1 (it is 1.5)"},
-        CheckCase{"NotABoolean", R"({"promo": 1})", "remote_settings.json: /promo: must be true or false (it is 1)"},
+        CheckCase{"NotABoolean", R"({"promo": 1})",
+                  "remote_settings.json: /promo: must be true or false (it is 1)"},
         CheckCase{"NotJson", "{cooldown", "remote_settings.json: not valid JSON"},
         CheckCase{"NotAnObject", "[1, 2]", "remote_settings.json: must be a JSON object of settings"}),
     [](const auto& info) { return info.param.name; });
 
 TEST(CheckSettingsTest, UnknownKeysAreLeftOutButDoNotSpoilTheDocument) {
-    const SettingsCheck check = CheckSettings(R"({"cooldown_interstitial": 5, "colour": "red"})", "f", TestSchema());
+    const SettingsCheck check =
+        CheckSettings(R"({"cooldown_interstitial": 5, "colour": "red"})", "f", TestSchema());
     EXPECT_TRUE(check.Accepted());
     EXPECT_EQ(check.unknownKeys, std::vector<std::string>{"colour"});
     EXPECT_EQ(check.values.dump(), R"({"cooldown_interstitial":5})");
@@ -116,7 +123,8 @@ TEST_F(RemoteSettingsServiceTest, GoodValuesAreKeptForLaterRunsThatCannotFetch) 
         EXPECT_TRUE(first.GetBool("promo", false));
         EXPECT_EQ(first.GetString("motd", ""), "hello");
         EXPECT_EQ(first.GetJson("motd", ""), "\"hello\"");
-        EXPECT_EQ(first.GetString("cooldown_interstitial", "none"), "none") << "a read of another type: the default";
+        EXPECT_EQ(first.GetString("cooldown_interstitial", "none"), "none")
+            << "a read of another type: the default";
     }
     // The next run finds a broken document: the kept values stay, before and after its fetch.
     dir.Write(RemoteSettingsService::kDocumentName, R"({"cooldown_interstitial": "soon"})");
@@ -171,17 +179,17 @@ TEST_P(LoopbackUrlTest, OnlyLoopbackHttpAddressesAreAccepted) {
     }
 }
 
-INSTANTIATE_TEST_SUITE_P(Urls, LoopbackUrlTest,
-                         ::testing::Values(UrlCase{"http://127.0.0.1:8080/settings.json", ""},
-                                           UrlCase{"http://127.3.4.5/", ""}, UrlCase{"http://localhost:9000", ""},
-                                           UrlCase{"http://[::1]:9000/s", ""},
-                                           UrlCase{"http://example.com/settings.json", "only loopback addresses"},
-                                           UrlCase{"http://10.0.0.1/", "only loopback addresses"},
-                                           UrlCase{"http://127.0.0.1.example.com/", "only loopback addresses"},
-                                           UrlCase{"http://user@127.0.0.1/", "user name"},
-                                           UrlCase{"https://127.0.0.1/", "only http://"},
-                                           UrlCase{"file:///etc/passwd", "only http://"},
-                                           UrlCase{"http://127.0.0.1:99999/", "port"}));
+INSTANTIATE_TEST_SUITE_P(
+    Urls, LoopbackUrlTest,
+    ::testing::Values(UrlCase{"http://127.0.0.1:8080/settings.json", ""}, UrlCase{"http://127.3.4.5/", ""},
+                      UrlCase{"http://localhost:9000", ""}, UrlCase{"http://[::1]:9000/s", ""},
+                      UrlCase{"http://example.com/settings.json", "only loopback addresses"},
+                      UrlCase{"http://10.0.0.1/", "only loopback addresses"},
+                      UrlCase{"http://127.0.0.1.example.com/", "only loopback addresses"},
+                      UrlCase{"http://user@127.0.0.1/", "user name"},
+                      UrlCase{"https://127.0.0.1/", "only http://"},
+                      UrlCase{"file:///etc/passwd", "only http://"},
+                      UrlCase{"http://127.0.0.1:99999/", "port"}));
 
 TEST(RemoteSettingsOptionsTest, ANonLoopbackAddressIsRefusedAndTheFileReadInstead) {
     ServiceSettings settings;

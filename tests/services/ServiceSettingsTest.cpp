@@ -13,17 +13,19 @@ using Level = engine::log::Level;
 
 TEST(ServiceSettingsTest, OverridesWinOverTheFileAndEveryReadKeepsItsRange) {
     TempDir dir;
-    const auto file = dir.Write("services.json", R"({"ads": {"fill_rate": 0.25, "load_delay": 3, "threads": 2},
+    const auto file =
+        dir.Write("services.json", R"({"ads": {"fill_rate": 0.25, "load_delay": 3, "threads": 2},
                                                      "analytics": {"engine_enabled": false}})");
-    const auto settings = ServiceSettings::Load(file, {"ads.fill_rate=0.75", "ads.reward_label=gems",
-                                                       "ads.error_codes=[204,-1]"});
+    const auto settings = ServiceSettings::Load(
+        file, {"ads.fill_rate=0.75", "ads.reward_label=gems", "ads.error_codes=[204,-1]"});
     EXPECT_DOUBLE_EQ(settings.Number("ads", "fill_rate", 1.0, 0.0, 1.0), 0.75);
     EXPECT_DOUBLE_EQ(settings.Number("ads", "load_delay", 1.0, 0.0, 60.0), 3.0);
     EXPECT_EQ(settings.Integer("ads", "threads", 1, 1, 8), 2);
     EXPECT_FALSE(settings.Flag("analytics", "engine_enabled", true));
     EXPECT_EQ(settings.Text("ads", "reward_label", "coins"), "gems") << "plain text needs no quotes";
     EXPECT_EQ(settings.Integers("ads", "error_codes", {1}, -10000, 10000), (std::vector<int>{204, -1}));
-    EXPECT_DOUBLE_EQ(settings.Number("ads", "init_delay", 1.5, 0.0, 60.0), 1.5) << "absent: the reader's default";
+    EXPECT_DOUBLE_EQ(settings.Number("ads", "init_delay", 1.5, 0.0, 60.0), 1.5)
+        << "absent: the reader's default";
 }
 
 struct BadValue {
@@ -49,7 +51,9 @@ INSTANTIATE_TEST_SUITE_P(
     Values, BadSettingTest,
     ::testing::Values(
         BadValue{"OutOfRange", R"({"ads": {"fill_rate": 2}})",
-                 [](const ServiceSettings& s) { EXPECT_DOUBLE_EQ(s.Number("ads", "fill_rate", 1.0, 0.0, 1.0), 1.0); },
+                 [](const ServiceSettings& s) {
+                     EXPECT_DOUBLE_EQ(s.Number("ads", "fill_rate", 1.0, 0.0, 1.0), 1.0);
+                 },
                  "ads.fill_rate must be a number from 0 to 1 (it is 2); using 1.0"},
         BadValue{"WrongType", R"({"ads": {"threads": "many"}})",
                  [](const ServiceSettings& s) { EXPECT_EQ(s.Integer("ads", "threads", 2, 1, 8), 2); },
@@ -69,7 +73,8 @@ TEST(ServiceSettingsTest, AFileThatIsNotAnObjectOfSectionsIsIgnoredWithAWarning)
     engine::log::ScopedLogCapture capture;
     auto settings = ServiceSettings::Load(dir.Write("services.json", "[1, 2"), {});
     EXPECT_TRUE(capture.Contains(Level::Warning, "services.json: not a JSON object"));
-    settings = ServiceSettings::Load(dir.Write("services.json", R"({"ads": 3, "analytics": {"x": 1}})"), {"nodot=1"});
+    settings = ServiceSettings::Load(dir.Write("services.json", R"({"ads": 3, "analytics": {"x": 1}})"),
+                                     {"nodot=1"});
     EXPECT_TRUE(capture.Contains(Level::Warning, "services.json: /ads must be an object of settings"));
     EXPECT_TRUE(capture.Contains(Level::Warning, "--service nodot: expected section.key=value"));
     EXPECT_TRUE(settings.Has("analytics", "x"));

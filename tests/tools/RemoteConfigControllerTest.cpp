@@ -46,7 +46,8 @@ class RemoteConfigControllerTest : public ::testing::Test {
         o.file = dir / Services::RemoteSettingsService::kDocumentName;
         o.cacheFile = dir / Services::RemoteSettingsService::kCacheName;
         o.fetchDelay = 0.2;
-        run->service = std::make_unique<Services::RemoteSettingsService>(o, RemoteConfigController::Schema(), scheduler);
+        run->service =
+            std::make_unique<Services::RemoteSettingsService>(o, RemoteConfigController::Schema(), scheduler);
         run->controller.Initialize(*run->service);
         run->controller.onInitialized.Add(run.get(), [r = run.get()](bool fresh) { r->initialized = fresh; });
         run->controller.Initialize();
@@ -70,8 +71,9 @@ class RemoteConfigControllerTest : public ::testing::Test {
 TEST_F(RemoteConfigControllerTest, AFirstRunWithoutSettingsUsesTheDefaultsAndSaysSo) {
     engine::log::ScopedLogCapture capture;
     auto run = Start();
-    EXPECT_TRUE(capture.Contains(Level::Warning, "RemoteConfigController -> ApplyRemoteSettings -> No settings loaded "
-                                                 "this session; using default values."));
+    EXPECT_TRUE(capture.Contains(Level::Warning,
+                                 "RemoteConfigController -> ApplyRemoteSettings -> No settings loaded "
+                                 "this session; using default values."));
     EXPECT_FALSE(run->controller.IsLoaded());
     EXPECT_EQ(run->initialized, false);
     EXPECT_EQ(run->controller.GetInt(ERemoteConfigKey::cooldown_interstitial, 0), 0);
@@ -82,8 +84,9 @@ TEST_F(RemoteConfigControllerTest, FreshValuesAreLoadedAndALaterRunWithoutThemKe
     {
         engine::log::ScopedLogCapture capture;
         auto run = Start();
-        EXPECT_TRUE(capture.Contains(Level::Info, "RemoteConfigController -> ApplyRemoteSettings -> New settings "
-                                                  "loaded this session; update values accordingly."));
+        EXPECT_TRUE(capture.Contains(Level::Info,
+                                     "RemoteConfigController -> ApplyRemoteSettings -> New settings "
+                                     "loaded this session; update values accordingly."));
         EXPECT_TRUE(run->controller.IsLoaded());
         EXPECT_EQ(run->initialized, true);
         EXPECT_EQ(run->controller.GetInt(ERemoteConfigKey::cooldown_interstitial, 0), 45);
@@ -94,8 +97,9 @@ TEST_F(RemoteConfigControllerTest, FreshValuesAreLoadedAndALaterRunWithoutThemKe
     std::filesystem::remove(dir / Services::RemoteSettingsService::kDocumentName);
     engine::log::ScopedLogCapture capture;
     auto run = Start();
-    EXPECT_TRUE(capture.Contains(Level::Warning, "RemoteConfigController -> ApplyRemoteSettings -> No settings loaded "
-                                                 "this session; using cached values from a previous session."));
+    EXPECT_TRUE(capture.Contains(Level::Warning,
+                                 "RemoteConfigController -> ApplyRemoteSettings -> No settings loaded "
+                                 "this session; using cached values from a previous session."));
     EXPECT_FALSE(run->controller.IsLoaded());
     EXPECT_EQ(run->initialized, false);
     EXPECT_EQ(run->controller.GetInt(ERemoteConfigKey::cooldown_interstitial, 0), 45);
@@ -105,10 +109,12 @@ TEST_F(RemoteConfigControllerTest, AnOutOfRangeCadenceIsRefusedWithTheFileAndKey
     Document(R"({"cooldown_interstitial": 999999})");
     engine::log::ScopedLogCapture capture;
     auto run = Start();
-    EXPECT_TRUE(capture.Contains(Level::Warning, "remote_settings.json: /cooldown_interstitial: must be a whole "
-                                                 "number from 0 to 86400 (it is 999999)"));
+    EXPECT_TRUE(capture.Contains(Level::Warning,
+                                 "remote_settings.json: /cooldown_interstitial: must be a whole "
+                                 "number from 0 to 86400 (it is 999999)"));
     EXPECT_EQ(run->controller.GetInt(ERemoteConfigKey::cooldown_interstitial, 0), 0);
-    EXPECT_EQ(RemoteConfigController::GetKey(ERemoteConfigKey::start_show_interstitial), "start_show_interstitial");
+    EXPECT_EQ(RemoteConfigController::GetKey(ERemoteConfigKey::start_show_interstitial),
+              "start_show_interstitial");
 }
 
 }  // namespace

@@ -16,7 +16,8 @@ using Extensions::GUILayout;
 
 void AdsCheatsPage::Initialize(Tools::CheatsManager& manager) {
     manager_ = &manager;
-    manager.AddCallback(AdsCheatsView::CheatTab, [this] { Draw(); }, typeid(AdsCheatsView));
+    manager.AddCallback(
+        AdsCheatsView::CheatTab, [this] { Draw(); }, typeid(AdsCheatsView));
     manager.onActive.Remove(this);
     manager.onActive.Add(this, [this](bool active) { OnCheatsActive(active); });
     OnCheatsActive(manager.IsActive());

@@ -39,9 +39,12 @@ void CheatsManager::OnCreate() {
     if (!IsInstance()) return;
     SetAsDontDestroy();
     CreateCanvas();
-    AddCallback(ECheatTab::APP, [this] { DrawAppPage(); }, typeid(CheatsManager));
-    AddCallback(ECheatTab::APP, [this] { DrawDataPage(); }, typeid(PrefsController));
-    AddCallback(ECheatTab::APP, [this] { DrawLogsPage(); }, typeid(Services::LogConsole));
+    AddCallback(
+        ECheatTab::APP, [this] { DrawAppPage(); }, typeid(CheatsManager));
+    AddCallback(
+        ECheatTab::APP, [this] { DrawDataPage(); }, typeid(PrefsController));
+    AddCallback(
+        ECheatTab::APP, [this] { DrawLogsPage(); }, typeid(Services::LogConsole));
     SetActive(StartsActive());
     SetShow(false);
 }
@@ -80,7 +83,8 @@ void CheatsManager::CreateCanvas() {
 
 void CheatsManager::AddCallback(ECheatTab tab, DrawAction callback, std::type_index targetType) {
     auto& pages = _tabsCallbacks[tab];
-    const auto it = std::find_if(pages.begin(), pages.end(), [&](const auto& p) { return p.first == targetType; });
+    const auto it =
+        std::find_if(pages.begin(), pages.end(), [&](const auto& p) { return p.first == targetType; });
     if (it != pages.end())
         it->second = std::move(callback);
     else
@@ -91,8 +95,9 @@ void CheatsManager::RemoveCallback(ECheatTab tab, std::type_index targetType) {
     const auto tabIt = _tabsCallbacks.find(tab);
     if (tabIt == _tabsCallbacks.end()) return;
     auto& pages = tabIt->second;
-    pages.erase(std::remove_if(pages.begin(), pages.end(), [&](const auto& p) { return p.first == targetType; }),
-                pages.end());
+    pages.erase(
+        std::remove_if(pages.begin(), pages.end(), [&](const auto& p) { return p.first == targetType; }),
+        pages.end());
 }
 
 void CheatsManager::SetActive(bool value) {

@@ -6,10 +6,27 @@ namespace engine::test {
 namespace {
 
 TEST(AppOptionsTest, ReadsEveryOption) {
-    const auto parsed = ParseAppOptions({"--headless", "--frames", "120", "--data-dir", "/tmp/d", "--assets",
-                                         "a", "--seed", "7", "--log-level", "warning", "--screenshot",
-                                         "s.png", "--frame-time", "0.02", "--size", "300x400", "--service",
-                                         "ads.fill_rate=0.5", "--service", "analytics.engine_enabled=false"});
+    const auto parsed = ParseAppOptions({"--headless",
+                                         "--frames",
+                                         "120",
+                                         "--data-dir",
+                                         "/tmp/d",
+                                         "--assets",
+                                         "a",
+                                         "--seed",
+                                         "7",
+                                         "--log-level",
+                                         "warning",
+                                         "--screenshot",
+                                         "s.png",
+                                         "--frame-time",
+                                         "0.02",
+                                         "--size",
+                                         "300x400",
+                                         "--service",
+                                         "ads.fill_rate=0.5",
+                                         "--service",
+                                         "analytics.engine_enabled=false"});
     ASSERT_TRUE(parsed.error.empty()) << parsed.error;
     const AppOptions& o = parsed.options;
     EXPECT_TRUE(o.headless);

@@ -59,7 +59,8 @@ TEST_F(AdsCheatsPageTest, TheRewardedCheatMakesRewardedAdsCompleteAtOnce) {
     ASSERT_TRUE(Tap("Cheat Rewarded Ads"));
     EXPECT_TRUE(view.IsCheatRewardedAds());
     std::vector<Ads::EAdResult> results;
-    EXPECT_TRUE(controller.ShowRewardedAd(Ads::EAdPlacement::R_DEFAULT, [&](Ads::EAdResult r) { results.push_back(r); }));
+    EXPECT_TRUE(controller.ShowRewardedAd(Ads::EAdPlacement::R_DEFAULT,
+                                          [&](Ads::EAdResult r) { results.push_back(r); }));
     EXPECT_EQ(results, std::vector<Ads::EAdResult>{Ads::EAdResult::COMPLETED});
     EXPECT_EQ(adapter.rewardedShows, 0);
 }

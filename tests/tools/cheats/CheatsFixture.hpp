@@ -79,7 +79,9 @@ class CheatsFixture : public ::testing::Test {
         Draw();
         return gui.Tap(caption, [this] { layer->Draw(); });
     }
-    static bool Drawn(std::string_view caption) { return Extensions::GUILayout::LastRect(caption).has_value(); }
+    static bool Drawn(std::string_view caption) {
+        return Extensions::GUILayout::LastRect(caption).has_value();
+    }
 
     std::filesystem::path dir;
     engine::World world;

@@ -27,17 +27,19 @@ TEST_P(ActivatorTapsTest, OnlyTenTapsWithinTwoSecondsOfTheFirstActivateTheMenu) 
     ASSERT_TRUE(activator.GetGameObject().ActiveSelf());
     for (double gap : GetParam().gaps) TapActivator(gap);
     EXPECT_EQ(manager.IsActive(), GetParam().activates);
-    EXPECT_EQ(activator.GetGameObject().ActiveSelf(), !GetParam().activates) << "shown exactly while not active";
+    EXPECT_EQ(activator.GetGameObject().ActiveSelf(), !GetParam().activates)
+        << "shown exactly while not active";
     EXPECT_EQ(activator.ClickCount(), GetParam().count);
 }
 
 INSTANTIATE_TEST_SUITE_P(
     Runs, ActivatorTapsTest,
-    ::testing::Values(TapRun{"TenQuickTaps", {0, .1, .1, .1, .1, .1, .1, .1, .1, .1}, true, 10},
-                      TapRun{"TheTenthTwoSecondsAfterTheFirst", {0, .2, .2, .2, .2, .2, .2, .2, .2, .2}, true, 10},
-                      TapRun{"NineQuickTaps", {0, .1, .1, .1, .1, .1, .1, .1, .1}, false, 9},
-                      TapRun{"NineThenAPauseThenOne", {0, .1, .1, .1, .1, .1, .1, .1, .1, 2.5}, false, 1},
-                      TapRun{"TenWithAPauseInTheMiddle", {0, .1, .1, .1, .1, 1.7, .1, .1, .1, .1}, false, 5}),
+    ::testing::Values(
+        TapRun{"TenQuickTaps", {0, .1, .1, .1, .1, .1, .1, .1, .1, .1}, true, 10},
+        TapRun{"TheTenthTwoSecondsAfterTheFirst", {0, .2, .2, .2, .2, .2, .2, .2, .2, .2}, true, 10},
+        TapRun{"NineQuickTaps", {0, .1, .1, .1, .1, .1, .1, .1, .1}, false, 9},
+        TapRun{"NineThenAPauseThenOne", {0, .1, .1, .1, .1, .1, .1, .1, .1, 2.5}, false, 1},
+        TapRun{"TenWithAPauseInTheMiddle", {0, .1, .1, .1, .1, 1.7, .1, .1, .1, .1}, false, 5}),
     [](const auto& info) { return info.param.name; });
 
 TEST_F(CheatsFixture, AReleaseBuildDrawsNothingUntilActivatedThenOnlyItsShowButton) {
@@ -82,7 +84,8 @@ TEST_F(CheatsFixture, ClearingTheStoredDataAsksFirstThenLeavesNothingAndRestarts
     ASSERT_TRUE(Tap("Show"));
     ASSERT_TRUE(Tap("Clear Saved Data"));
     EXPECT_TRUE(manager.IsConfirmingClear());
-    EXPECT_EQ(PrefsController::GetInt(EPrefsKey::player_money, 0), 500) << "nothing is cleared before the answer";
+    EXPECT_EQ(PrefsController::GetInt(EPrefsKey::player_money, 0), 500)
+        << "nothing is cleared before the answer";
     ASSERT_TRUE(Tap("Cancel"));
     EXPECT_FALSE(manager.IsConfirmingClear());
     EXPECT_EQ(PrefsController::GetInt(EPrefsKey::player_money, 0), 500);
@@ -110,9 +113,12 @@ TEST_F(CheatsFixture, PagesDrawInRegistrationOrderAndAPageRegisteredAgainKeepsIt
     std::vector<std::string> drawn;
     struct A {};
     struct B {};
-    manager.AddCallback(ECheatTab::APP, [&] { drawn.push_back("a"); }, typeid(A));
-    manager.AddCallback(ECheatTab::APP, [&] { drawn.push_back("b"); }, typeid(B));
-    manager.AddCallback(ECheatTab::APP, [&] { drawn.push_back("a again"); }, typeid(A));
+    manager.AddCallback(
+        ECheatTab::APP, [&] { drawn.push_back("a"); }, typeid(A));
+    manager.AddCallback(
+        ECheatTab::APP, [&] { drawn.push_back("b"); }, typeid(B));
+    manager.AddCallback(
+        ECheatTab::APP, [&] { drawn.push_back("a again"); }, typeid(A));
     manager.RemoveCallback(ECheatTab::GAME, typeid(A));  // a tab without pages: nothing happens
     manager.SetActive(true);
     ASSERT_TRUE(Tap("Show"));
