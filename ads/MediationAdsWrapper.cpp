@@ -51,7 +51,7 @@ EAdError MediationAdsWrapper::GetError(int code) {
     }
 }
 
-void MediationAdsWrapper::OnInitialize() {
+void MediationAdsWrapper::OnInitialize() {  // NOLINT(bugprone-virtual-near-miss)
     engine::log::Info(kClass, "OnInitialize", "{}", "");
     InitializeInterstitialAds();
     InitializeRewardedAds();

@@ -58,7 +58,8 @@ class MediationAdsWrapper : public BaseAdsWrapper {
     std::string_view Name() const override { return "MediationAdsWrapper"; }
 
   private:
-    void OnInitialize();
+    // The network is up; not the base class's report, which it ends with.
+    void OnInitialize();  // NOLINT(bugprone-virtual-near-miss)
     void InitializeInterstitialAds();
     void InitializeRewardedAds();
     void InitializeBannerAds();

@@ -12,7 +12,7 @@ std::string LastLine(const std::filesystem::path& file) {
     std::ifstream in(file, std::ios::binary | std::ios::ate);
     if (!in) return {};
     const std::streamoff size = in.tellg();
-    const std::streamoff take = std::min<std::streamoff>(size, 64 * 1024);
+    const std::streamoff take = std::min<std::streamoff>(size, std::streamoff{64} * 1024);
     std::vector<char> tail(static_cast<std::size_t>(take));
     in.seekg(size - take);
     in.read(tail.data(), take);

@@ -62,7 +62,7 @@ SettingsCheck CheckSettings(const std::string& text, const std::string& source,
         if (why.empty())
             check.values[key] = value;
         else
-            check.errors.push_back(source + ": /" + key + ": " + why + " (it is " + Shown(value) + ")");
+            check.errors.push_back(fmt::format("{}: /{}: {} (it is {})", source, key, why, Shown(value)));
     }
     if (!check.errors.empty()) check.values = json::object();
     return check;

@@ -12,7 +12,7 @@ namespace Corvane::Services {
 namespace {
 using nlohmann::json;
 constexpr const char* kClass = "RemoteSettingsService";
-constexpr std::size_t kMaxDocumentBytes = 64 * 1024;
+constexpr std::size_t kMaxDocumentBytes = std::size_t{64} * 1024;
 
 bool ReadFile(const std::filesystem::path& file, std::string& text) {
     std::ifstream in(file, std::ios::binary);
@@ -99,8 +99,8 @@ std::string RemoteSettingsService::EnvironmentId() const {
     return environmentId_;
 }
 
-void RemoteSettingsService::FetchConfigs(std::map<std::string, std::string>,
-                                         std::map<std::string, std::string>) {
+void RemoteSettingsService::FetchConfigs(const std::map<std::string, std::string>&,
+                                         const std::map<std::string, std::string>&) {
     scheduler_->Post(options_.fetchDelay, [this] { RunFetch(); });
 }
 

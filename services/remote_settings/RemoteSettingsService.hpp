@@ -61,8 +61,8 @@ class RemoteSettingsService {
     void SetCustomUserId(std::string userId);
     void SetEnvironmentId(std::string environmentId);
     /// Starts a fetch; the attributes are recorded with it (nothing reads them locally).
-    void FetchConfigs(std::map<std::string, std::string> userAttributes,
-                      std::map<std::string, std::string> appAttributes);
+    void FetchConfigs(const std::map<std::string, std::string>& userAttributes,
+                      const std::map<std::string, std::string>& appAttributes);
 
     std::string GetString(const std::string& key, const std::string& defaultValue) const;
     std::int32_t GetInt(const std::string& key, std::int32_t defaultValue) const;

@@ -44,7 +44,7 @@ class AdsBridgeTest : public ::testing::Test {
             journal.Add(std::string("displayed ") + std::string(engine::EnumName(t)));
         });
     }
-    AdsBridge::ShowCallback Record(std::string name) {
+    AdsBridge::ShowCallback Record(const std::string& name) {
         return [this, name](EAdPlacement p, EAdResult r) {
             journal.Add(name + " " + std::string(engine::EnumName(p)) + " " +
                         std::string(engine::EnumName(r)));

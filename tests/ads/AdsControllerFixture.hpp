@@ -45,6 +45,8 @@ class AdsControllerFixture : public ::testing::Test {
         conditions.Initialize(cheats);
         conditions.Initialize(controller);
     }
+
+  public:
     ~AdsControllerFixture() override {
         analytics.LateDispose();
         remote.LateDispose();
@@ -53,6 +55,7 @@ class AdsControllerFixture : public ::testing::Test {
         std::filesystem::remove_all(dir, ec);
     }
 
+  protected:
     /// The adapter is up and the controller listens through the bridge.
     void Ready() {
         adapter.BecomeInitialized();

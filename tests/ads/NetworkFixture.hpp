@@ -49,8 +49,11 @@ class NetworkFixture : public ::testing::Test {
         Tools::RoutinesController::Instance();
         bridge.Initialize(*wrapper);
     }
+
+  public:
     ~NetworkFixture() override { scheduler_->Shutdown(); }
 
+  protected:
     void Start() { wrapper->Initialize(configs); }
     void Frames(int n, float dt = 1.0f / 60.0f) {
         for (int i = 0; i < n; ++i) world.Step(dt);

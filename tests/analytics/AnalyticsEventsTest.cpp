@@ -41,10 +41,14 @@ class AnalyticsEventsTest : public ::testing::Test {
         controller.Initialize(bridge);
         bridge.onEvent.Add(this, [this](const AnalyticsEventData& e) { sent.push_back(Describe(e)); });
     }
+
+  public:
     ~AnalyticsEventsTest() override {
         Tools::PrefsController::Close();
         std::filesystem::remove(prefs);
     }
+
+  protected:
     std::filesystem::path prefs;
     AnalyticsBridge bridge;
     AnalyticsController controller;

@@ -20,6 +20,7 @@
 #include <gtest/gtest.h>
 #include <nlohmann/json.hpp>
 
+#include <cmath>
 #include <filesystem>
 #include <fstream>
 #include <memory>
@@ -56,6 +57,8 @@ class AnalyticsFixture : public ::testing::Test {
         configs = std::make_shared<AnalyticsConfigs>();
         installer._analyticsConfigs.asset = configs;
     }
+
+  public:
     ~AnalyticsFixture() override {
         context.reset();
         services = {};
@@ -64,6 +67,7 @@ class AnalyticsFixture : public ::testing::Test {
         std::filesystem::remove_all(dir, ec);
     }
 
+  protected:
     /// Makes the services with these settings and composes analytics over them.
     void Compose(const Services::AnalyticsServiceSettings& s = Services::AnalyticsServiceSettings{}) {
         services.metrics = std::make_shared<Services::MetricsSdk>(
@@ -82,7 +86,7 @@ class AnalyticsFixture : public ::testing::Test {
     }
     AnalyticsController& Controller() { return context->GetContainer().Resolve<AnalyticsController>(); }
     void Seconds(double seconds) {
-        for (int i = 0; i < static_cast<int>(seconds * 60.0 + 0.5); ++i) world.Step(1.0f / 60.0f);
+        for (long i = 0, n = std::lround(seconds * 60.0); i < n; ++i) world.Step(1.0f / 60.0f);
     }
     /// The lines a service wrote, parsed.
     std::vector<nlohmann::json> Lines(const char* fileName) const {

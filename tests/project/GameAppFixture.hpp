@@ -30,6 +30,8 @@ class GameAppFixture : public ::testing::Test {
         std::filesystem::create_directories(dataDir);
         options.headless = true;  // the local services run on frames, as in any headless run
     }
+
+  public:
     ~GameAppFixture() override {
         if (game) game->Shutdown();
         app.reset();
@@ -38,6 +40,7 @@ class GameAppFixture : public ::testing::Test {
         std::filesystem::remove_all(dataDir);
     }
 
+  protected:
     /// Builds the world and the game's composition, then loads the first scene.
     void Start() {
         world = std::make_unique<engine::World>(1);

@@ -61,7 +61,11 @@ class GuiFrame : public ::testing::Test {
         int w = 0, h = 0;
         io.Fonts->GetTexDataAsRGBA32(&pixels, &w, &h);
     }
+
+  public:
     ~GuiFrame() override { ImGui::DestroyContext(); }
+
+  protected:
     template <class Draw>
     void Frame(Draw draw) {
         ImGui::GetIO().DeltaTime = 1.0f / 60.0f;

@@ -21,7 +21,7 @@ class LoopbackServer {
         addr.sin_family = AF_INET;
         addr.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
         addr.sin_port = 0;
-        bind(fd_, reinterpret_cast<sockaddr*>(&addr), sizeof addr);
+        if (bind(fd_, reinterpret_cast<sockaddr*>(&addr), sizeof addr) != 0) return;
         socklen_t len = sizeof addr;
         getsockname(fd_, reinterpret_cast<sockaddr*>(&addr), &len);
         port_ = ntohs(addr.sin_port);
@@ -30,7 +30,7 @@ class LoopbackServer {
     }
     ~LoopbackServer() {
         stop_ = true;
-        thread_.join();
+        if (thread_.joinable()) thread_.join();
         close(fd_);
     }
     LoopbackServer(const LoopbackServer&) = delete;

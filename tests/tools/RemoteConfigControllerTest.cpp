@@ -27,10 +27,14 @@ class RemoteConfigControllerTest : public ::testing::Test {
         std::filesystem::create_directories(dir);
         MainThreadDispatcher::Instance();
     }
+
+  public:
     ~RemoteConfigControllerTest() override {
         std::error_code ec;
         std::filesystem::remove_all(dir, ec);
     }
+
+  protected:
     void Document(const std::string& text) const {
         std::ofstream(dir / Services::RemoteSettingsService::kDocumentName) << text;
     }

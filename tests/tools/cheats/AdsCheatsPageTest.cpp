@@ -24,10 +24,14 @@ class AdsCheatsPageTest : public CheatsFixture {
         page.Initialize(network);
         page.Initialize(Manager());
     }
+
+  public:
     ~AdsCheatsPageTest() override {
         page.Dispose();
         controller.LateDispose();
     }
+
+  protected:
     void OpenSdkTab() {
         Manager().SetActive(true);
         ASSERT_TRUE(Tap("Show"));

@@ -36,6 +36,8 @@ class CheatsFixture : public ::testing::Test {
         world.LoadSceneNow(1);
         CheatsManager::SetStartsActive(false);  // a release build
     }
+
+  public:
     ~CheatsFixture() override {
         PrefsController::Close();
         std::error_code ec;
@@ -43,6 +45,7 @@ class CheatsFixture : public ::testing::Test {
         CheatsManager::SetStartsActive(true);
     }
 
+  protected:
     CheatsManager& Manager() {
         CheatsManager* manager = CheatsManager::Instance();
         manager->Initialize(console);
