@@ -4,6 +4,8 @@
 #include "extensions/GUIExtensions.hpp"
 #include "extensions/GUILayout.hpp"
 
+#include <fmt/format.h>
+
 #include <typeinfo>
 
 namespace Corvane::Ads {
@@ -65,12 +67,27 @@ void AdsCheatsPage::Draw() {
         const bool cheatRewarded = GUILayout::Toggle(view_->IsCheatRewardedAds(), "Cheat Rewarded Ads");
         if (GUI::changed) view_->SetCheatRewardedAds(cheatRewarded);
     }
+    DrawCadence();
     {
         GUIExtensions::VerticalLayout group;
         GUILayout::Label("Debugger:");
         GUIExtensions::HorizontalLayout row;
         if (GUILayout::Button("Show##debugger") && network_ != nullptr) network_->ShowMediationDebugger();
     }
+}
+
+void AdsCheatsPage::DrawCadence() {
+    if (remote_ == nullptr) return;
+    using Key = Tools::ERemoteConfigKey;
+    GUIExtensions::VerticalLayout group;
+    GUILayout::Label(remote_->IsLoaded() ? "Cadence (remote settings of this run):"
+                                         : "Cadence (no fresh remote settings):");
+    for (const Key key : {Key::cooldown_interstitial, Key::cooldown_rewarded, Key::start_show_interstitial})
+        GUILayout::Label(fmt::format("  {} = {}", engine::EnumName(key), remote_->GetInt(key, 0)));
+    if (conditions_ != nullptr)
+        GUILayout::Label(conditions_->CanShowInterstitial(EAdPlacement::I_DEFAULT, true)
+                             ? "  interstitial may show now: yes"
+                             : "  interstitial may show now: no");
 }
 
 }  // namespace Corvane::Ads
