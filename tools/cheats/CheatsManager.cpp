@@ -210,7 +210,8 @@ void CheatsManager::DrawDataPage() {
         if (GUILayout::Button("Clear Saved Data")) confirmClear_ = true;
         return;
     }
-    GUILayout::Label("Delete all saved progress and settings, then restart?");
+    GUILayout::Label("Delete all saved progress and");
+    GUILayout::Label("settings, then restart?");
     GUIExtensions::HorizontalLayout row;
     if (GUILayout::Button("Yes, clear")) {
         confirmClear_ = false;
