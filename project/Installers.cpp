@@ -4,9 +4,11 @@
 #include "project/ConfigsInstaller.hpp"
 #include "project/GlobalInstaller.hpp"
 #include "project/ProjectInstaller.hpp"
+#include "project/RemoteConfigInstaller.hpp"
 #include "project/VibrationInstaller.hpp"
 #include "project/settings/SettingsController.hpp"
 #include "tools/AppLifecycleController.hpp"
+#include "tools/RemoteConfigController.hpp"
 #include "tools/RoutinesController.hpp"
 #include "tools/VibrationController.hpp"
 
@@ -24,6 +26,10 @@ void SceneHubInstaller::InstallBindings(engine::di::Container& container) {
 void ProjectInstaller::InstallBindings(engine::di::Container& container) {
     if (engine::World* world = engine::World::Current()) world->GetTime().targetFrameRate = kTargetFrameRate;
     container.BindQueuedInstance(*Settings::SettingsController::Instance()).As<Tools::IVibrationSetting>();
+}
+
+void RemoteConfigInstaller::InstallBindings(engine::di::Container& container) {
+    container.BindQueuedInstance(*Tools::RemoteConfigController::Instance());
 }
 
 void VibrationInstaller::InstallBindings(engine::di::Container& container) {

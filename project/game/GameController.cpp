@@ -1,5 +1,6 @@
 #include "project/game/GameController.hpp"
 
+#include "analytics/AnalyticsController.hpp"
 #include "engine/log/Log.hpp"
 #include "tools/VibrationController.hpp"
 
@@ -145,8 +146,8 @@ bool GameController::RestartLevel(bool) {
     return true;
 }
 
-void GameController::OnLevelConfigSet(int levelIndex, Configs::LevelConfig*) {
-    engine::log::Info("GameController", "OnLevelConfigSet", "level_start levelIndex = {}", levelIndex);
+void GameController::OnLevelConfigSet(int levelIndex, Configs::LevelConfig* levelConfig) {
+    Analytics::AnalyticsController::Instance()->level_start(levelIndex, levelConfig);
 }
 
 void GameController::OnLevelItemSet(int, LevelItem* levelItem) {
@@ -173,9 +174,8 @@ void GameController::OnLevelItemComplete(LevelItem* levelItem) {
     const std::int32_t stolenCoins = levelItem->GetLevelMoney();
     if (_levelsConfigs != nullptr && levelItem->GetLevelConfig() != nullptr)
         _levelsConfigs->SetLevelAsComplete(*levelItem->GetLevelConfig());
-    engine::log::Info("GameController", "OnLevelItemComplete",
-                      "level_complete levelId = {}, levelTime = {}, coins = {}", levelId, LevelTimeSeconds(),
-                      stolenCoins);
+    Analytics::AnalyticsController::Instance()->level_complete(levelId, levelItem->GetLevelConfig(),
+                                                               LevelTimeSeconds(), stolenCoins);
     if (auto* vibration = Tools::VibrationController::Instance())
         vibration->Play(Tools::EVibrationType::Warning);
     if (auto* screen = _levelCompleteScreen.Get()) screen->DoShow(nullptr);
@@ -183,9 +183,8 @@ void GameController::OnLevelItemComplete(LevelItem* levelItem) {
 
 void GameController::OnLevelItemFailed(LevelItem* levelItem, EGameFailedReason reason) {
     const int levelId = _levelsController->GetCurrentLevelIndex();
-    engine::log::Info("GameController", "OnLevelItemFailed",
-                      "level_failed levelId = {}, levelTime = {}, coins = {}, reason = {}", levelId,
-                      LevelTimeSeconds(), levelItem->GetLevelMoney(), engine::EnumName(reason));
+    Analytics::AnalyticsController::Instance()->level_failed(
+        levelId, levelItem->GetLevelConfig(), LevelTimeSeconds(), levelItem->GetLevelMoney(), reason);
     if (auto* vibration = Tools::VibrationController::Instance())
         vibration->Play(Tools::EVibrationType::Failure);
     if (auto* screen = _levelFailedScreen.Get()) screen->DoShow(reason, nullptr);

@@ -28,6 +28,7 @@ std::string AppUsage(const std::string& programName) {
            "  --screenshot FILE     write the last frame to FILE (PNG) before quitting\n"
            "  --frame-time S        length of a headless frame in seconds (default 1/60)\n"
            "  --size WxH            window size in pixels (default 540x960)\n"
+           "  --service KEY=VALUE   a setting of the local services, over services.json (repeatable)\n"
            "  --help                show this text\n";
 }
 
@@ -87,6 +88,12 @@ AppOptionsParse ParseAppOptions(const std::vector<std::string>& args) {
                 return out.error = "--size takes WIDTHxHEIGHT between 64 and 8192, not '" + v + "'", out;
             o.width = w;
             o.height = h;
+        } else if (arg == "--service") {
+            if (!value(v)) return out;
+            const auto eq = v.find('=');
+            if (eq == std::string::npos || eq == 0)
+                return out.error = "--service takes KEY=VALUE, not '" + v + "'", out;
+            o.serviceSettings.push_back(v);
         } else {
             out.error = "unknown option '" + arg + "'";
             return out;

@@ -6,9 +6,27 @@ namespace engine::test {
 namespace {
 
 TEST(AppOptionsTest, ReadsEveryOption) {
-    const auto parsed = ParseAppOptions({"--headless", "--frames", "120", "--data-dir", "/tmp/d", "--assets",
-                                         "a", "--seed", "7", "--log-level", "warning", "--screenshot",
-                                         "s.png", "--frame-time", "0.02", "--size", "300x400"});
+    const auto parsed = ParseAppOptions({"--headless",
+                                         "--frames",
+                                         "120",
+                                         "--data-dir",
+                                         "/tmp/d",
+                                         "--assets",
+                                         "a",
+                                         "--seed",
+                                         "7",
+                                         "--log-level",
+                                         "warning",
+                                         "--screenshot",
+                                         "s.png",
+                                         "--frame-time",
+                                         "0.02",
+                                         "--size",
+                                         "300x400",
+                                         "--service",
+                                         "ads.fill_rate=0.5",
+                                         "--service",
+                                         "analytics.engine_enabled=false"});
     ASSERT_TRUE(parsed.error.empty()) << parsed.error;
     const AppOptions& o = parsed.options;
     EXPECT_TRUE(o.headless);
@@ -21,6 +39,8 @@ TEST(AppOptionsTest, ReadsEveryOption) {
     EXPECT_FLOAT_EQ(o.frameTime, 0.02f);
     EXPECT_EQ(o.width, 300);
     EXPECT_EQ(o.height, 400);
+    EXPECT_EQ(o.serviceSettings,
+              (std::vector<std::string>{"ads.fill_rate=0.5", "analytics.engine_enabled=false"}));
 }
 
 struct BadArgs {
@@ -42,6 +62,8 @@ INSTANTIATE_TEST_SUITE_P(Args, BadAppOptionsTest,
                                            BadArgs{{"--log-level", "loud"}, "--log-level"},
                                            BadArgs{{"--frame-time", "5"}, "between 0 and 1"},
                                            BadArgs{{"--size", "10x10"}, "--size"},
+                                           BadArgs{{"--service", "ads.fill_rate"}, "KEY=VALUE"},
+                                           BadArgs{{"--service", "=1"}, "KEY=VALUE"},
                                            BadArgs{{"--fast"}, "unknown option '--fast'"}));
 
 TEST(AppOptionsTest, HelpIsRecognised) {

@@ -22,6 +22,9 @@ struct AppOptions {
     float frameTime = 1.0f / 60.0f;                   ///< --frame-time S: headless frame length [s]
     int width = 540;                                  ///< --size WxH: window size in pixels
     int height = 960;
+    /// --service KEY=VALUE (repeatable): one setting of the local services ("ads.fill_rate=0.5"),
+    /// applied over the data folder's services.json; the game reads and checks them.
+    std::vector<std::string> serviceSettings;
 };
 
 struct AppOptionsParse {
