@@ -13,12 +13,9 @@
 namespace Corvane::Project {
 
 void GlobalInstaller::InstallBindings(engine::di::Container& container) {
-    if (auto* hub = Tools::AppLifecycleController::Instance()) container.BindQueuedInstance(*hub);
+    container.BindLive<Tools::AppLifecycleController>(
+        [] { return Tools::AppLifecycleController::Instance(); });
     if (auto* runner = Tools::RoutinesController::Instance()) container.BindQueuedInstance(*runner);
-}
-
-void SceneHubInstaller::InstallBindings(engine::di::Container& container) {
-    if (auto* hub = Tools::AppLifecycleController::Instance()) container.BindQueuedInstance(*hub);
 }
 
 void ProjectInstaller::InstallBindings(engine::di::Container& container) {

@@ -29,7 +29,6 @@ namespace Corvane::Project {
 
 struct PilferoApp::Installers {
     GlobalInstaller global;
-    SceneHubInstaller sceneHub;
     ProjectInstaller project;
     VibrationInstaller vibration;
     std::shared_ptr<ConfigsInstaller> configs;
@@ -84,7 +83,6 @@ void PilferoApp::Setup(engine::AppContext& app) {
     else
         engine::log::Error("PilferoApp", "Setup", "{} cannot be loaded; the configs are not bound",
                            kConfigsInstallerPath);
-    root.AddSceneInstaller(installers_->sceneHub);
 
     app.world.SetBuildOrder({SceneFromTemplate(app.world, "LoadingScene", "scenes/LoadingScene"),
                              SceneFromTemplate(app.world, "GameScene", "scenes/GameScene")});

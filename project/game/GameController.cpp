@@ -62,6 +62,12 @@ bool GameController::CheckNextStep(bool loadLevelItem, bool loadLevelStage) {
 
 bool GameController::LoadLevelItem() {
     if (isLoading_ || !_levelsController || _gameConfigs == nullptr) return false;
+    // A restart still fading in its info screen loses that fade to this load, so its callback
+    // never runs: the load supersedes it and releases its guard, and ends in a shown level itself.
+    if (isRestarting_) {
+        engine::log::Info("GameController", "LoadLevelItem", "a pending restart gives way to the level load");
+        isRestarting_ = false;
+    }
     isLoading_ = true;
     const float delay = _gameConfigs->LevelsChangeDelay();
     auto afterShow = [this, delay] {
@@ -172,7 +178,7 @@ void GameController::OnLevelItemComplete(LevelItem* levelItem) {
     // The level's money over every stage played in this attempt, not only the last stage's.
     const std::int32_t stolenCoins = levelItem->GetLevelMoney();
     if (_levelsConfigs != nullptr && levelItem->GetLevelConfig() != nullptr)
-        _levelsConfigs->SetLevelAsComplete(*levelItem->GetLevelConfig());
+        _levelsConfigs->SetLevelAsComplete(*levelItem->GetLevelConfig(), levelId);
     engine::log::Info("GameController", "OnLevelItemComplete",
                       "level_complete levelId = {}, levelTime = {}, coins = {}", levelId, LevelTimeSeconds(),
                       stolenCoins);

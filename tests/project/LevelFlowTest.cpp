@@ -129,6 +129,31 @@ TEST_F(LevelFlowTest, ARestartPressedDuringTheInfoScreenFadeIsIgnoredAndPlayGoes
     EXPECT_TRUE(Levels().GetCurrentLevelItem()->GetCurrentStageItem()->IsComplete());
 }
 
+TEST_F(LevelFlowTest, ARestartRacingContinuesCoinFlightEndsInAShownLevelAndLeavesRestartsWorking) {
+    StartGame();
+    PlayStage(50);
+    ASSERT_TRUE(StepUntil([&] { return CompleteScreen().IsVisible(); }));
+    Step(90);
+    CompleteScreen().OnContinueButtonClick();
+    EXPECT_FALSE(CompleteScreen()._restartButton->Interactable()) << "Continue owns the flow now";
+    Step(48);  // 0.8 s into the 1 s flight of the coins
+    ASSERT_TRUE(Game().RestartLevel(false)) << "the top bar's restart reaches the controller directly";
+    LevelStageItem& stage = WaitForStage();
+    EXPECT_FALSE(Game().IsRestarting()) << "the load released the restart whose fade it killed";
+    EXPECT_EQ(Levels().GetCurrentLevelIndex(), 1);
+
+    // A failure still shows its screen, and a restart from it plays the level again.
+    burglar->Enter(stage);
+    burglar->Leave(stage);
+    auto& failed = *world->FindFirstActive<Pilfero::Game::UI::UILevelFailedScreen>();
+    ASSERT_TRUE(StepUntil([&] { return failed.IsVisible(); }));
+    ASSERT_TRUE(Game().RestartLevel(false));
+    LevelStageItem& again = WaitForStage();
+    EXPECT_TRUE(StepUntil([&] { return !Game().IsRestarting(); }));
+    EXPECT_TRUE(again.IsActive());
+    EXPECT_EQ(again.FailedReason(), EGameFailedReason::NONE);
+}
+
 TEST_F(LevelFlowTest, TheCountdownWaitsUntilTheBurglarLeavesTheEntranceArea) {
     StartGame();
     LevelStageItem& stage = WaitForStage();

@@ -1,5 +1,6 @@
 #include "GameAppFixture.hpp"
 
+#include "engine/composition/CompositionRoot.hpp"
 #include "engine/prefs/DataDirectory.hpp"
 #include "engine/prefs/PrefsStore.hpp"
 #include "project/LoadingController.hpp"
@@ -61,6 +62,9 @@ TEST_F(LoadingFlowTest, TheGameSceneIsComposedAndStarted) {
     EXPECT_NE(Resolve<Configs::LevelsConfigs>(), nullptr) << "the configs are reachable from the game scene";
     EXPECT_NE(Resolve<Tools::AppLifecycleController>(), nullptr);
     EXPECT_EQ(Resolve<Tools::AppLifecycleController>(), Tools::AppLifecycleController::Instance());
+    // The hub that served the loading scene ended with it; the app-wide container gives the live one.
+    auto& project = world->GetSystem<engine::CompositionRoot>()->Project().GetContainer();
+    EXPECT_EQ(project.TryResolve<Tools::AppLifecycleController>(), Tools::AppLifecycleController::Instance());
 }
 
 TEST_F(LoadingFlowTest, ReloadingTheFirstSceneTwiceReachesTheGameSceneEachTime) {

@@ -22,7 +22,8 @@ struct LineCase {
 TEST_F(LogTest, LineIsClassMethodAndDetailsJoinedByArrows) {
     const LineCase cases[] = {
         {"Door", "Open", "locked, needs key 3", "Door -> Open -> locked, needs key 3"},
-        {"Door", "Open", "", "Door -> Open"},
+        {"Door", "Open", "", "Door -> Open -> "},
+        {"LevelsController", "HideCurrentLevelItem", "", "LevelsController -> HideCurrentLevelItem -> "},
     };
     for (const LineCase& c : cases) {
         ScopedLogCapture capture;
