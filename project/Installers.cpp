@@ -7,12 +7,16 @@
 #include "project/SettingsController.hpp"
 #include "project/VibrationInstaller.hpp"
 #include "tools/AppLifecycleController.hpp"
+#include "tools/MainThreadDispatcher.hpp"
 #include "tools/RoutinesController.hpp"
 #include "tools/VibrationController.hpp"
 
 namespace Corvane::Project {
 
 void GlobalInstaller::InstallBindings(engine::di::Container& container) {
+    // Made here, on the main thread, as the app starts: work that other threads queue (the ad
+    // network's callbacks) runs in its per-frame drain, which needs the dispatcher to exist.
+    Tools::MainThreadDispatcher::Instance();
     container.BindLive<Tools::AppLifecycleController>(
         [] { return Tools::AppLifecycleController::Instance(); });
     if (auto* runner = Tools::RoutinesController::Instance()) container.BindQueuedInstance(*runner);

@@ -26,8 +26,18 @@ void LevelsConfigs::Validate(engine::ContentErrors& errors) const {
     if (_configs.empty()) errors.Add("/fields/_configs", "at least one level is needed");
     if (_levelColorsConfigs.empty())
         errors.Add("/fields/_levelColorsConfigs", "at least one colour theme is needed");
-    for (std::size_t i = 0; i < _configs.size(); ++i)
-        if (!_configs[i]) errors.Add("/fields/_configs/" + std::to_string(i), "every level must be set");
+    for (std::size_t i = 0; i < _configs.size(); ++i) {
+        if (!_configs[i]) {
+            errors.Add("/fields/_configs/" + std::to_string(i), "every level must be set");
+            continue;
+        }
+        // A level's position is its index (its progress flags' postfix): one config in two places
+        // would take the later index and share its flags with the earlier one.
+        for (std::size_t j = 0; j < i; ++j)
+            if (_configs[j] && _configs[j].Get() == _configs[i].Get())
+                errors.Add("/fields/_configs/" + std::to_string(i),
+                           "'" + _configs[i].path + "' is listed twice (also at " + std::to_string(j) + ")");
+    }
     RequireNonNegative(errors, "_colorsDistance", _colorsDistance);
 }
 

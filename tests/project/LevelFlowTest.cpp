@@ -8,6 +8,8 @@
 #include "project/game/GameController.hpp"
 #include "project/game/LevelsController.hpp"
 
+#include <fstream>
+
 namespace Corvane::Project {
 namespace {
 
@@ -187,12 +189,13 @@ TEST_F(LevelFlowTest, LeavingWithAQuarterOfTheWorthCompletesAndWithLessFails) {
     EXPECT_TRUE(again.IsComplete());
 }
 
-TEST_F(LevelFlowTest, AMissingTemplateSkipsToTheNextLevel) {
+TEST_F(LevelFlowTest, ATemplateThatIsNoLevelSkipsToTheNextLevel) {
     const auto original = ShippedAssets();
     const auto copy = std::filesystem::temp_directory_path() / "pilfero-missing-level";
     std::filesystem::remove_all(copy);
     std::filesystem::copy(original, copy, std::filesystem::copy_options::recursive);
-    std::filesystem::remove(copy / "levels/Level01.json");
+    // Not a level at all (a missing file is refused with the level's config at load).
+    std::ofstream(copy / "levels/Level01.json") << R"({ "object": { "name": "NotALevel" } })";
     setenv("PILFERO_ASSETS", copy.c_str(), 1);
     engine::log::ScopedLogCapture capture;
     StartGame();

@@ -9,6 +9,10 @@
 #include "project/configs/LevelsConfigs.hpp"
 #include "project/game/GameController.hpp"
 #include "tools/AppLifecycleController.hpp"
+#include "tools/MainThreadDispatcher.hpp"
+
+#include <thread>
+#include <vector>
 
 namespace Corvane::Project {
 namespace {
@@ -65,6 +69,21 @@ TEST_F(LoadingFlowTest, TheGameSceneIsComposedAndStarted) {
     // The hub that served the loading scene ended with it; the app-wide container gives the live one.
     auto& project = world->GetSystem<engine::CompositionRoot>()->Project().GetContainer();
     EXPECT_EQ(project.TryResolve<Tools::AppLifecycleController>(), Tools::AppLifecycleController::Instance());
+}
+
+TEST_F(LoadingFlowTest, WorkQueuedFromAnotherThreadRunsOnTheMainThreadInTheNextFrame) {
+    Start();
+    ASSERT_GT(StepUntilScene(kGameSceneIndex), 0);
+    const std::thread::id main = std::this_thread::get_id();
+    std::vector<std::thread::id> ranOn;
+    std::thread worker([&] {
+        Tools::MainThreadDispatcher::Enqueue([&] { ranOn.push_back(std::this_thread::get_id()); });
+        Tools::MainThreadDispatcher::Enqueue([&] { ranOn.push_back(std::this_thread::get_id()); });
+    });
+    worker.join();
+    Step(1);
+    EXPECT_EQ(ranOn, (std::vector<std::thread::id>{main, main}));
+    EXPECT_EQ(Tools::MainThreadDispatcher::Pending(), 0u);
 }
 
 TEST_F(LoadingFlowTest, ReloadingTheFirstSceneTwiceReachesTheGameSceneEachTime) {

@@ -59,6 +59,7 @@ std::shared_ptr<Asset> AssetDatabase::Parse(const std::string& path, const std::
                 type->applyFields(dynamic_cast<void*>(data.get()), *fields, ctx, "/fields");
             }
             if (errors.Ok()) data->Validate(errors);
+            if (errors.Ok()) data->ValidateLinks(errors, *this);
             asset = std::move(data);
         }
     } else {
@@ -149,6 +150,16 @@ void AssetDatabase::OnFrameBegin(World&) {
         Complete(*request);
     }
     std::erase_if(requests_, [](const auto& r) { return r->done_; });
+}
+
+std::string AssetDatabase::ProblemWith(std::string_view path) const {
+    const ResolvedPath resolved = ResolveAssetPath(root_, path);
+    if (resolved.file.empty())
+        return "resources path '" + std::string(path) + "' is refused: " + resolved.error;
+    std::error_code error;
+    if (!std::filesystem::is_regular_file(resolved.file, error))
+        return "no such asset (resources path '" + std::string(path) + "')";
+    return {};
 }
 
 void AssetDatabase::UnloadUnused() {

@@ -44,7 +44,7 @@ class AssetRequest {
     bool done_ = false;
 };
 
-class AssetDatabase : public WorldSystem {
+class AssetDatabase : public WorldSystem, public ContentLookup {
   public:
     AssetDatabase(std::filesystem::path root, const TypeRegistry& registry);
     ~AssetDatabase() override;
@@ -62,6 +62,9 @@ class AssetDatabase : public WorldSystem {
     void UnloadUnused();
     std::size_t CachedCount() const { return cache_.size(); }
     bool IsCached(std::string_view path) const { return cache_.count(std::string(path)) != 0; }
+
+    /// Why `path` names no asset file under the root; empty when it does.
+    std::string ProblemWith(std::string_view path) const override;
 
     const std::filesystem::path& Root() const { return root_; }
     const TypeRegistry& Registry() const { return registry_; }
