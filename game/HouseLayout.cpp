@@ -4,9 +4,9 @@
 #include "engine/log/Log.hpp"
 #include "engine/physics/BoxCollider.hpp"
 #include "engine/render/MeshRenderer.hpp"
-#include "engine/render/procedural/HouseParts.hpp"
 #include "game/LevelMaterials.hpp"
-#include "project/GameLayers.hpp"
+#include "game/looks/HouseParts.hpp"
+#include "project/game/GameLayers.hpp"
 
 #include <cmath>
 
@@ -24,10 +24,10 @@ void HouseLayout::OnCreate() {
     floorCollider.SetSize({_floorSize.x, 0.1f, _floorSize.y});
     floorCollider.SetCenter({0.0f, -0.05f, 0.0f});
     auto& floorLook = floor.AddComponent<engine::render::MeshRenderer>();
-    engine::render::FloorTileShape tile;
+    Looks::FloorTileShape tile;
     tile.width = _floorSize.x;
     tile.depth = _floorSize.y;
-    floorLook.SetMesh(engine::render::BuildFloorTile(tile));
+    floorLook.SetMesh(Looks::BuildFloorTile(tile));
     floorLook.SetSharedMaterial(LevelMaterials::HouseGround());
     floorLook.SetStatic(true);
     built_.emplace_back(&floor);
@@ -54,11 +54,11 @@ void HouseLayout::OnCreate() {
         collider.SetSize({span, _wallHeight, _wallThickness});
         collider.SetCenter({0.0f, _wallHeight * 0.5f, 0.0f});
         auto& look = wall.AddComponent<engine::render::MeshRenderer>();
-        engine::render::WallShape shape;
+        Looks::WallShape shape;
         shape.length = span;
         shape.height = _wallHeight;
         shape.thickness = _wallThickness;
-        look.SetMesh(engine::render::BuildWallSegment(shape));
+        look.SetMesh(Looks::BuildWallSegment(shape));
         look.SetSharedMaterial(LevelMaterials::House());
         look.SetStatic(true);
         built_.emplace_back(&wall);

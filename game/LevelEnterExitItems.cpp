@@ -2,9 +2,9 @@
 
 #include "engine/animation/AnimatorParameterId.hpp"
 #include "engine/core/GameObject.hpp"
-#include "game/BaseCharacterController.hpp"
-#include "game/InteractiveItems.hpp"
-#include "game/PlayerCharacter.hpp"
+#include "game/enemies/EnemyCharacterController.hpp"
+#include "game/items/WorthMoneyInteractiveItem.hpp"
+#include "game/player/PlayerCharacterController.hpp"
 
 #include <glm/glm.hpp>
 

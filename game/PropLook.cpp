@@ -3,15 +3,15 @@
 #include "engine/core/World.hpp"
 #include "engine/log/Log.hpp"
 #include "engine/render/MeshRenderer.hpp"
-#include "engine/render/procedural/Humanoid.hpp"
-#include "engine/render/procedural/Props.hpp"
 #include "game/LevelMaterials.hpp"
+#include "game/looks/Humanoid.hpp"
+#include "game/looks/Props.hpp"
 
 namespace Corvane::Pilfero::Game {
 
 namespace {
 std::shared_ptr<engine::render::Mesh> PropMesh(const std::string& look) {
-    using namespace engine::render;
+    using namespace Looks;
     if (look == "gem") return BuildValuable(ValuableShape::Gem);
     if (look == "box") return BuildValuable(ValuableShape::Box);
     if (look == "bag") return BuildValuable(ValuableShape::Bag);
@@ -28,14 +28,14 @@ void PropLook::OnCreate() {
     engine::GameObject& holder = world.CreateGameObject("Look", &GetTransform());
     holder.GetTransform().SetLocalScale(glm::vec3(_scale));
     if (_look == "burglar" || _look == "resident") {
-        engine::Transform& hips = engine::render::CreateHumanoidSkeleton(world, &holder.GetTransform());
-        engine::render::HumanoidLook figure;
+        engine::Transform& hips = Looks::CreateHumanoidSkeleton(world, &holder.GetTransform());
+        Looks::HumanoidLook figure;
         figure.material = LevelMaterials::Main();
         if (_look == "burglar") {
             figure.shirt = {0.12f, 0.12f, 0.14f, 1.0f};
             figure.trousers = {0.18f, 0.18f, 0.22f, 1.0f};
         }
-        engine::render::DressHumanoid(hips, {}, figure);
+        Looks::DressHumanoid(hips, {}, figure);
         return;
     }
     auto mesh = PropMesh(_look);

@@ -4,8 +4,8 @@
 #include "project/ConfigsInstaller.hpp"
 #include "project/GlobalInstaller.hpp"
 #include "project/ProjectInstaller.hpp"
-#include "project/SettingsController.hpp"
 #include "project/VibrationInstaller.hpp"
+#include "project/settings/SettingsController.hpp"
 #include "tools/AppLifecycleController.hpp"
 #include "tools/MainThreadDispatcher.hpp"
 #include "tools/RoutinesController.hpp"
@@ -24,7 +24,7 @@ void GlobalInstaller::InstallBindings(engine::di::Container& container) {
 
 void ProjectInstaller::InstallBindings(engine::di::Container& container) {
     if (engine::World* world = engine::World::Current()) world->GetTime().targetFrameRate = kTargetFrameRate;
-    container.BindQueuedInstance(*Settings::SettingsController::Instance());
+    container.BindQueuedInstance(*Settings::SettingsController::Instance()).As<Tools::IVibrationSetting>();
 }
 
 void VibrationInstaller::InstallBindings(engine::di::Container& container) {

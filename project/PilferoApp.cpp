@@ -16,12 +16,12 @@
 #include "engine/ui/SpriteAtlasBuilder.hpp"
 #include "engine/ui/UiSystem.hpp"
 #include "project/ConfigsInstaller.hpp"
-#include "project/GameLayers.hpp"
 #include "project/GlobalInstaller.hpp"
 #include "project/InputRouting.hpp"
 #include "project/ProjectInstaller.hpp"
 #include "project/ProjectTypes.hpp"
 #include "project/VibrationInstaller.hpp"
+#include "project/game/GameLayers.hpp"
 #include "project/game/ragdoll/CharacterAnimation.hpp"
 #include "tools/PrefsController.hpp"
 

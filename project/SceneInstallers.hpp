@@ -3,7 +3,8 @@
 
 #include "engine/composition/SceneInstaller.hpp"
 #include "engine/core/Fields.hpp"
-#include "game/PlayerCharacter.hpp"
+#include "game/player/PlayerCharacterController.hpp"
+#include "game/ui/UIGameSwipeControls.hpp"
 #include "game/ui/UIResultScreens.hpp"
 #include "project/UILoadingScreen.hpp"
 #include "project/game/DevLevelsController.hpp"

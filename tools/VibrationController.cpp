@@ -6,12 +6,12 @@ namespace Corvane::Tools {
 
 VibrationController::VibrationController() : haptics_(Services::MakeDesktopHaptics()) {}
 
-void VibrationController::Initialize(Project::Settings::SettingsController& settings) {
+void VibrationController::Initialize(IVibrationSetting& settings) {
     if (settings_ != nullptr)
-        settings_->onVibrationEnable.Remove<&VibrationController::OnVibrationEnable>(this);
+        settings_->VibrationEnableEvent().Remove<&VibrationController::OnVibrationEnable>(this);
     settings_ = &settings;
-    settings.onVibrationEnable.Remove<&VibrationController::OnVibrationEnable>(this);
-    settings.onVibrationEnable.Add<&VibrationController::OnVibrationEnable>(this);
+    settings.VibrationEnableEvent().Remove<&VibrationController::OnVibrationEnable>(this);
+    settings.VibrationEnableEvent().Add<&VibrationController::OnVibrationEnable>(this);
     isEnable_ = settings.VibrationEnable();
 }
 

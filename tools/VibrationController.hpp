@@ -4,10 +4,10 @@
 
 #include "engine/di/Hooks.hpp"
 #include "engine/di/Inject.hpp"
-#include "project/SettingsController.hpp"
 #include "services/haptics/Haptics.hpp"
 #include "tools/ContainerSingleton.hpp"
 #include "tools/EVibrationType.hpp"
+#include "tools/IVibrationSetting.hpp"
 
 #include <memory>
 
@@ -15,7 +15,7 @@ namespace Corvane::Tools {
 
 class VibrationController : public ContainerSingleton<VibrationController>, public engine::di::IDisposable {
   public:
-    using Injects = engine::di::Inject<Project::Settings::SettingsController>;
+    using Injects = engine::di::Inject<IVibrationSetting>;
     using ContainerSingleton::Initialize;
 
     VibrationController();
@@ -27,7 +27,7 @@ class VibrationController : public ContainerSingleton<VibrationController>, publ
     void Play(EVibrationType vibration);
     void Vibrate();
 
-    void Initialize(Project::Settings::SettingsController& settings);
+    void Initialize(IVibrationSetting& settings);
     void Initialize() override;
     void Dispose() override;
 
@@ -38,7 +38,7 @@ class VibrationController : public ContainerSingleton<VibrationController>, publ
     void OnVibrationEnable(bool value) { isEnable_ = value; }
 
     std::shared_ptr<Services::IHaptics> haptics_;
-    Project::Settings::SettingsController* settings_ = nullptr;
+    IVibrationSetting* settings_ = nullptr;
     bool isEnable_ = false;
 };
 

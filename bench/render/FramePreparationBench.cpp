@@ -8,7 +8,7 @@
 #include "engine/render/RenderScene.hpp"
 #include "engine/render/RenderWindow.hpp"
 #include "engine/render/Renderer.hpp"
-#include "engine/render/procedural/DemoScene.hpp"
+#include "game/looks/DemoScene.hpp"
 
 #include <benchmark/benchmark.h>
 
@@ -20,6 +20,7 @@ namespace {
 
 using namespace engine;
 using namespace engine::render;
+using namespace Corvane::Pilfero::Game::Looks;
 
 constexpr float kFrame = 1.0f / 60.0f;
 const glm::vec2 kScreen(1280.0f, 720.0f);

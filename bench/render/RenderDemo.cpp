@@ -5,7 +5,6 @@
 #include "engine/render/RenderScene.hpp"
 #include "engine/render/RenderWindow.hpp"
 #include "engine/render/Renderer.hpp"
-#include "engine/render/procedural/DemoScene.hpp"
 #include "engine/ui/Button.hpp"
 #include "engine/ui/Canvas.hpp"
 #include "engine/ui/DefaultIcons.hpp"
@@ -14,6 +13,7 @@
 #include "engine/ui/SpriteAtlasBuilder.hpp"
 #include "engine/ui/Text.hpp"
 #include "engine/ui/UiSystem.hpp"
+#include "game/looks/DemoScene.hpp"
 
 #include <SDL.h>
 
@@ -63,6 +63,7 @@ void BuildPanel(engine::World& world, engine::ui::UiSystem& ui) {
 int main(int argc, char** argv) {
     using namespace engine;
     using namespace engine::render;
+    using namespace Corvane::Pilfero::Game::Looks;
     std::string screenshot;
     for (int i = 1; i + 1 < argc; ++i)
         if (std::string_view(argv[i]) == "--screenshot") screenshot = argv[i + 1];

@@ -12,9 +12,9 @@
 #include "engine/ui/CanvasGroup.hpp"
 #include "engine/ui/RectTransform.hpp"
 #include "engine/ui/Text.hpp"
-#include "game/EGameFailedReason.hpp"
 #include "game/PlayerMoneyController.hpp"
 #include "game/ui/UIGameStarItem.hpp"
+#include "project/configs/EGameFailedReason.hpp"
 #include "tools/SimplePoolManager.hpp"
 #include "ui/screens/PanelShowHide.hpp"
 

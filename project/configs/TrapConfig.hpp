@@ -3,7 +3,7 @@
 
 #include "engine/assets/Asset.hpp"
 #include "engine/core/Fields.hpp"
-#include "game/EInteractiveItemId.hpp"
+#include "project/configs/EInteractiveItemId.hpp"
 #include "project/configs/ResourcesPath.hpp"
 
 #include <cstdint>

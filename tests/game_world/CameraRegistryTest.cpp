@@ -6,8 +6,8 @@
 #include "engine/core/Transform.hpp"
 #include "engine/core/World.hpp"
 #include "engine/log/LogCapture.hpp"
+#include "game/GameCameraItem.hpp"
 #include "tools/cameras/CameraManager.hpp"
-#include "tools/cameras/GameCameraItem.hpp"
 #include "tools/cameras/PointFollower.hpp"
 
 #include <gtest/gtest.h>

@@ -6,7 +6,7 @@
 #include "engine/animation/Animator.hpp"
 #include "engine/core/Transform.hpp"
 #include "engine/physics/CapsuleCollider.hpp"
-#include "project/GameLayers.hpp"
+#include "project/game/GameLayers.hpp"
 
 #include <map>
 #include <string>
@@ -35,7 +35,7 @@ TEST_F(CharacterContentTest, EveryBoneOfTheSkeletonIsARagdollPartJointedToItsPar
     EXPECT_FALSE(rig.controller->_collider->IsTrigger()) << "authored as an animated figure";
     EXPECT_TRUE(rig.Root().IsKinematic());
 
-    for (const auto& rest : engine::humanoid::kSkeleton) {
+    for (const auto& rest : Corvane::Pilfero::Game::Humanoid::kSkeleton) {
         SCOPED_TRACE(std::string(rest.name));
         engine::Transform* bone = Bone(character, rest.name);
         ASSERT_NE(bone, nullptr);
@@ -92,7 +92,7 @@ TEST_F(CharacterContentTest, TheResidentWalksOnAnAgentAndTheBurglarOnHisOwnBody)
     EXPECT_FALSE(body->IsKinematic());
     EXPECT_TRUE(engine::HasAll(body->Constraints(), engine::RigidbodyConstraints::FreezeRotation));
     EXPECT_EQ(RagdollRig(burglar).controller, nullptr) << "the burglar is never thrown";
-    for (const auto& rest : engine::humanoid::kSkeleton)
+    for (const auto& rest : Corvane::Pilfero::Game::Humanoid::kSkeleton)
         EXPECT_NE(Bone(burglar, rest.name), nullptr) << rest.name;
     engine::Transform* cameraPoint = burglar.GetTransform().Find("CameraPoint");
     ASSERT_NE(cameraPoint, nullptr);

@@ -37,7 +37,7 @@ TEST_F(DemoRunTest, AResidentWalksAroundAWallAndIsThrown) {
     rig.controller->SetActive(true);
     rig.controller->AddForce({-100.0f, 90.0f, 0.0f}, engine::ForceMode::Impulse, false);
     Step(60 * 3);
-    const glm::vec3 landed = rig.Part(engine::humanoid::kHips)->GetTransform().Position();
+    const glm::vec3 landed = rig.Part(Corvane::Pilfero::Game::Humanoid::kHips)->GetTransform().Position();
     EXPECT_LT(landed.x, destination.x - 0.5f) << "thrown back west";
     EXPECT_GT(landed.x, 0.125f) << "but not through the inner wall";
     for (auto* part : rig.parts) {

@@ -1,8 +1,8 @@
 #pragma once
 // Access to the ragdoll of a character template instance: its controller and its parts by bone.
 
-#include "engine/animation/HumanoidSkeleton.hpp"
 #include "engine/core/GameObject.hpp"
+#include "game/animation/HumanoidSkeleton.hpp"
 #include "project/game/ragdoll/RagdollBodyController.hpp"
 
 #include <gtest/gtest.h>

@@ -7,7 +7,7 @@
 #include "engine/core/Transform.hpp"
 #include "engine/log/LogCapture.hpp"
 #include "engine/physics/BoxCollider.hpp"
-#include "project/GameLayers.hpp"
+#include "project/game/GameLayers.hpp"
 
 #include <glm/gtc/quaternion.hpp>
 
@@ -25,7 +25,7 @@ class RagdollTest : public GameWorldFixture {
         floor.AddComponent<engine::BoxCollider>().SetSize({20.0f, 0.1f, 20.0f});
         character = &MakeCharacter({1.0f, 0.0f, 2.0f}, rig);
         ASSERT_NE(rig.controller, nullptr);
-        ASSERT_EQ(rig.parts.size(), engine::humanoid::kSkeleton.size());
+        ASSERT_EQ(rig.parts.size(), Corvane::Pilfero::Game::Humanoid::kSkeleton.size());
     }
 
     /// A figure carrying the character template, initialised and switched off, as a resident has it.
@@ -45,7 +45,7 @@ class RagdollTest : public GameWorldFixture {
     /// Where the joint of `bone` holds it on its parent segment: the bone's rest offset from its
     /// parent, carried by the parent's current pose.
     static glm::vec3 JointPointOnParent(const engine::Transform& bone) {
-        for (const auto& rest : engine::humanoid::kSkeleton)
+        for (const auto& rest : Corvane::Pilfero::Game::Humanoid::kSkeleton)
             if (rest.name == bone.GetGameObject().Name())
                 return bone.Parent()->TransformPoint(rest.localPosition);
         ADD_FAILURE() << bone.GetGameObject().Name() << " is not a skeleton bone";
@@ -79,12 +79,13 @@ TEST_F(RagdollTest, AnimatedLimbsRideOnTheMovingFigure) {
     Step(2);
     // Inactive limbs are kinematic: the physics has them where their bones are.
     std::array<engine::Collider*, 4> found{};
-    const glm::vec3 hips = rig.Part(engine::humanoid::kHips)->GetTransform().Position();
+    const glm::vec3 hips = rig.Part(Corvane::Pilfero::Game::Humanoid::kHips)->GetTransform().Position();
     EXPECT_NEAR(hips.x, -3.0f, 0.05f);
     const int count = physics.OverlapSphere(hips + glm::vec3(0.0f, 0.05f, 0.0f), 0.02f, found,
                                             engine::kAllLayers, engine::TriggerInteraction::Collide);
     bool hitHips = false;
-    for (int i = 0; i < count; ++i) hitHips |= found[i] == rig.Part(engine::humanoid::kHips)->_collider.Get();
+    for (int i = 0; i < count; ++i)
+        hitHips |= found[i] == rig.Part(Corvane::Pilfero::Game::Humanoid::kHips)->_collider.Get();
     EXPECT_TRUE(hitHips);
 }
 
@@ -157,7 +158,7 @@ TEST_F(RagdollTest, RestartPutsTheRootBackAndStillsTheBodies) {
     EXPECT_EQ(rig.RootTransform().LocalPosition(), glm::vec3(0.0f));
     EXPECT_EQ(rig.RootTransform().LocalRotation(), glm::quat(1.0f, 0.0f, 0.0f, 0.0f));
     EXPECT_EQ(rig.Root().Velocity(), glm::vec3(0.0f));
-    EXPECT_GT(glm::length(rig.Part(engine::humanoid::kHead)->_rigidbody->Velocity()), 0.1f)
+    EXPECT_GT(glm::length(rig.Part(Corvane::Pilfero::Game::Humanoid::kHead)->_rigidbody->Velocity()), 0.1f)
         << "a partial restart leaves the limbs alone";
 
     rig.controller->Restart(true);
@@ -173,9 +174,11 @@ TEST_F(RagdollTest, RestartPutsTheRootBackAndStillsTheBodies) {
 }
 
 TEST_F(RagdollTest, ALegWithoutAFootWorksOnItsHipAndKnee) {
-    auto* leg = rig.Part(engine::humanoid::kLeftUpperLeg)->GetGameObject().GetComponent<RagdollBodyLegItem>();
+    auto* leg = rig.Part(Corvane::Pilfero::Game::Humanoid::kLeftUpperLeg)
+                    ->GetGameObject()
+                    .GetComponent<RagdollBodyLegItem>();
     ASSERT_NE(leg, nullptr);
-    auto* foot = rig.Part(engine::humanoid::kLeftFoot);
+    auto* foot = rig.Part(Corvane::Pilfero::Game::Humanoid::kLeftFoot);
     leg->_foot = nullptr;
     engine::log::ScopedLogCapture capture;
 

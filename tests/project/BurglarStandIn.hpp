@@ -3,7 +3,7 @@
 // see him there, so the stage's trigger volumes react as they would to a player.
 
 #include "engine/core/World.hpp"
-#include "game/PlayerCharacter.hpp"
+#include "game/player/PlayerCharacterController.hpp"
 #include "project/game/LevelStageItem.hpp"
 
 #include <glm/glm.hpp>

@@ -4,10 +4,10 @@
 #include "engine/prefs/DataDirectory.hpp"
 #include "engine/prefs/PrefsStore.hpp"
 #include "project/LoadingController.hpp"
-#include "project/SettingsController.hpp"
 #include "project/UILoadingScreen.hpp"
 #include "project/configs/LevelsConfigs.hpp"
 #include "project/game/GameController.hpp"
+#include "project/settings/SettingsController.hpp"
 #include "tools/AppLifecycleController.hpp"
 #include "tools/MainThreadDispatcher.hpp"
 

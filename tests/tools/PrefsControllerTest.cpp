@@ -1,6 +1,6 @@
 #include "PrefsFixture.hpp"
 
-#include "project/SettingsController.hpp"
+#include "project/settings/SettingsController.hpp"
 
 namespace Corvane::Tools {
 namespace {

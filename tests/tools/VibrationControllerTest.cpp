@@ -1,5 +1,6 @@
 #include "PrefsFixture.hpp"
 
+#include "project/settings/SettingsController.hpp"
 #include "tools/VibrationController.hpp"
 
 namespace Corvane::Tools {

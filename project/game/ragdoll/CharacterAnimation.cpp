@@ -1,7 +1,7 @@
 #include "project/game/ragdoll/CharacterAnimation.hpp"
 
 #include "engine/animation/AnimationSystem.hpp"
-#include "engine/animation/HumanoidClips.hpp"
+#include "game/animation/HumanoidClips.hpp"
 
 #include <initializer_list>
 #include <string>
@@ -53,7 +53,7 @@ engine::AnimatorController CharacterAnimatorController() {
 }
 
 void AddCharacterAnimation(engine::AnimationSystem& animation) {
-    engine::humanoid::AddStockClips(animation.Clips());
+    Corvane::Pilfero::Game::Humanoid::AddStockClips(animation.Clips());
     animation.AddController(CharacterAnimatorController(), "CharacterAnimation");
 }
 

@@ -6,7 +6,6 @@
 #include "engine/render/Mesh.hpp"
 #include "engine/render/MeshRenderer.hpp"
 #include "engine/render/RenderScene.hpp"
-#include "engine/render/procedural/DemoScene.hpp"
 #include "engine/render/procedural/UnitShapes.hpp"
 
 #include <gtest/gtest.h>
@@ -47,33 +46,6 @@ class FramePlannerTest : public ::testing::Test {
     std::shared_ptr<Material> glass =
         std::make_shared<Material>("Glass", ShadingModel::Unlit, BlendMode::Transparent);
 };
-
-TEST_F(FramePlannerTest, FiftyPieceHouseCostsOneDrawPerMaterial) {
-    DemoScene demo(world, DemoSceneOptions{.characters = 0, .particles = false});
-    ASSERT_EQ(demo.HousePieces(), 50);
-    const FramePlan& plan = Prepare();
-    ASSERT_EQ(plan.passCount, 1u);
-    // Three static batches (floor, walls, furniture) and the door, which may move.
-    EXPECT_EQ(scene.StaticBatches().Batches().size(), 3u);
-    EXPECT_EQ(plan.SceneDrawCalls(), 4u);
-    EXPECT_LT(plan.SceneDrawCalls(), 100u);
-}
-
-TEST_F(FramePlannerTest, FiguresSharingMaterialAndMeshesAreDrawnInstanced) {
-    DemoScene demo(world, DemoSceneOptions{.characters = 10, .particles = false});
-    const FramePlan& plan = Prepare();
-    const CameraPass& pass = plan.ActivePasses()[0];
-    std::size_t figureDraws = 0, figureInstances = 0;
-    for (const MeshDraw& d : pass.opaque)
-        if (d.material->Name() == "Figures") {
-            ++figureDraws;
-            figureInstances += d.instanceCount;
-        }
-    EXPECT_LE(figureDraws, 3u) << "box, capsule and sphere";
-    EXPECT_EQ(figureInstances, 150u) << "15 pieces per figure";
-    EXPECT_EQ(pass.transparent.size(), 10u) << "one cone each";
-    EXPECT_LT(plan.SceneDrawCalls(), 30u);
-}
 
 TEST_F(FramePlannerTest, TransparentDrawsComeBackToFrontAfterOpaques) {
     AddCamera({0, 0, 0}, {0, 0, 10});

@@ -2,13 +2,12 @@
 // transparency over opaque geometry, the UI pass, camera viewports, particles, draw-call budgets,
 // screenshots and the ES shader path. Assertions look at regions and colours, not golden images.
 #include "OffscreenGlTest.hpp"
+#include "TestSlabs.hpp"
 #include "engine/render/Camera.hpp"
 #include "engine/render/Material.hpp"
 #include "engine/render/Mesh.hpp"
 #include "engine/render/MeshRenderer.hpp"
 #include "engine/render/ParticleSystem.hpp"
-#include "engine/render/procedural/DemoScene.hpp"
-#include "engine/render/procedural/HouseParts.hpp"
 #include "engine/render/procedural/MeshBuilder.hpp"
 #include "engine/ui/DrawList.hpp"
 
@@ -21,6 +20,8 @@ namespace engine::render {
 namespace {
 
 using testing::Average;
+using testing::BuildFloor;
+using testing::BuildSlab;
 using testing::ColourNear;
 using testing::kHeight;
 using testing::kWidth;
@@ -54,7 +55,7 @@ TEST_F(RenderedFrameTest, ToonShadeIsTheBaseColourTowardsTheLightAndTheShadowCol
     auto material = std::make_shared<Material>("Walls");
     material->SetColor(Material::BaseColorId(), {1, 0, 0, 1});
     material->SetColor(Material::ShadowColorId(), {0, 0, 1, 1});
-    Add(BuildWallSegment({.length = 6.0f, .height = 4.0f}), material, {0, 0, 0}, true);
+    Add(BuildSlab({.length = 6.0f, .height = 4.0f}), material, {0, 0, 0}, true);
     scene.SetTowardsLight({0.0f, 0.5f, -1.0f});  // the light is on the camera's side
 
     Camera& camera = AddCamera({0, 2, -4}, {0, 2, 0});
@@ -69,7 +70,7 @@ TEST_F(RenderedFrameTest, ToonShadeIsTheBaseColourTowardsTheLightAndTheShadowCol
 TEST_F(RenderedFrameTest, RecolouringASharedMaterialRecoloursEveryWallUsingIt) {
     auto material = std::make_shared<Material>("Walls", ShadingModel::Unlit);
     material->SetColor(Material::BaseColorId(), {0.9f, 0.2f, 0.2f, 1});
-    const auto wall = BuildWallSegment({.length = 2.0f, .height = 3.0f});
+    const auto wall = BuildSlab({.length = 2.0f, .height = 3.0f});
     Add(wall, material, {-1.2f, 0, 0}, true);
     Add(wall, material, {1.2f, 0, 0}, true);
     AddCamera({0, 1.5f, -5}, {0, 1.5f, 0});
@@ -107,7 +108,7 @@ TEST_F(RenderedFrameTest, TransparentConeBlendsOverTheFloorWhateverTheOrderOfCre
 
     auto floorMaterial = std::make_shared<Material>("Floor", ShadingModel::Unlit);
     floorMaterial->SetColor(Material::BaseColorId(), {0.5f, 0.5f, 0.5f, 1});
-    Add(BuildFloorTile({.width = 20.0f, .depth = 20.0f, .groutWidth = 0.0f}), floorMaterial, {0, 0, 0}, true);
+    Add(BuildFloor({.width = 20.0f, .depth = 20.0f}), floorMaterial, {0, 0, 0}, true);
     Camera& camera = AddCamera({0, 8, 0}, {0, 0, 0.001f});
     camera.GetTransform().SetRotation(EulerDegrees({90, 0, 0}));  // straight down, +Z up on screen
 
@@ -173,7 +174,7 @@ TEST_F(RenderedFrameTest, UiQuadsAppearInScreenPixelsWithTheirColoursTexturesAnd
 
 TEST_F(RenderedFrameTest, UiQuadAtAlphaZeroLeavesTheFrameUnchanged) {
     auto material = std::make_shared<Material>("Walls");
-    Add(BuildWallSegment(), material, {0, 0, 0}, true);
+    Add(BuildSlab(), material, {0, 0, 0}, true);
     AddCamera({0, 1.2f, -4}, {0, 1.2f, 0}, {0.3f, 0.1f, 0.2f, 1});
     const Image plain = Frame();
 
@@ -241,24 +242,9 @@ TEST_F(RenderedFrameTest, ParticlesDrawAsBillboardsFacingTheCamera) {
     EXPECT_EQ(stats.sceneDrawCalls, 1u);
 }
 
-TEST_F(RenderedFrameTest, FiftyPieceHouseWithFiguresStaysWellUnderAHundredDrawCalls) {
-    DemoScene demo(world, DemoSceneOptions{.characters = 0, .particles = false});
-    ASSERT_EQ(demo.HousePieces(), 50);
-    Frame();
-    EXPECT_LT(stats.drawCalls, 100u);
-    EXPECT_LE(stats.sceneDrawCalls, 4u);
-
-    demo.MainCamera().SetEnabled(false);  // one camera looks at both
-    DemoScene crowd(world, DemoSceneOptions{.characters = 10, .particles = true});
-    world.Step(0.1f);
-    crowd.Update(0.1f);
-    Frame();
-    EXPECT_LT(stats.drawCalls, 40u);
-    EXPECT_GT(stats.triangles, 1000u);
-}
-
 TEST_F(RenderedFrameTest, ScreenshotIsAPngOfTheFrame) {
-    DemoScene demo(world);
+    Add(BuildSlab(), std::make_shared<Material>("Walls"), {0, 0, 0});
+    AddCamera({0, 2, -4}, {0, 1, 0});
     renderer->RenderFrame(scene, window->DrawableSize());
     const auto path = std::filesystem::temp_directory_path() / "pilfero-render-test.png";
     std::filesystem::remove(path);
@@ -287,7 +273,7 @@ TEST_F(EsFrameTest, TheSameShadersDrawOnAnEsContext) {
     EXPECT_EQ(window->Api(), GlApi::Es30);
     auto material = std::make_shared<Material>("Walls", ShadingModel::Unlit);
     material->SetColor(Material::BaseColorId(), {0, 0.8f, 0.4f, 1});
-    Add(BuildWallSegment({.length = 6.0f, .height = 4.0f}), material, {0, 0, 0});
+    Add(BuildSlab({.length = 6.0f, .height = 4.0f}), material, {0, 0, 0});
     AddCamera({0, 2, -4}, {0, 2, 0});
     ui::DrawList list;
     AddQuad(list, {0, 0, 20, 20}, {1, 1, 1, 1});

@@ -19,7 +19,8 @@ class NavigationWorld;
 
 class ColliderNavMeshSourceProvider final : public INavMeshSourceProvider {
   public:
-    /// Colliders on the layers of `notWalkableLayers` (bit i: layer i) only block (furniture).
+    /// Colliders on the layers of `notWalkableLayers` (bit i: layer i) only block (obstacles stood around,
+    /// not on).
     explicit ColliderNavMeshSourceProvider(std::uint32_t notWalkableLayers = 0)
         : notWalkableLayers_(notWalkableLayers) {}
 

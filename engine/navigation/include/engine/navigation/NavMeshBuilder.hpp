@@ -1,6 +1,6 @@
 #pragma once
 /// Builds a walkable surface from triangles at run time (one tile covering the geometry's bounds).
-/// A build takes milliseconds for a house; it allocates freely and is meant for level loads.
+/// A build takes milliseconds for a level of a few rooms; it allocates freely and is meant for level loads.
 
 #include "engine/navigation/NavMesh.hpp"
 #include "engine/navigation/NavMeshBuildSettings.hpp"

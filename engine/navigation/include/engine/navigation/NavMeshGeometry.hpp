@@ -17,7 +17,7 @@ namespace engine {
 /// What a triangle contributes to the surface.
 enum class NavArea : std::uint8_t {
     Walkable,     ///< may be walked on where its slope and the clearance above it allow
-    NotWalkable,  ///< blocks and is never walked on (furniture tops, props)
+    NotWalkable,  ///< blocks and is never walked on (tops of obstacles)
 };
 
 template <>

@@ -1,5 +1,5 @@
 #pragma once
-/// A static triangle mesh (house geometry: floors, walls). Rays hit both faces of a triangle.
+/// A static triangle mesh (level geometry: floors, walls). Rays hit both faces of a triangle.
 /// A mesh never joins a body's shape: under a Rigidbody it follows the body without adding to its
 /// mass or collisions.
 

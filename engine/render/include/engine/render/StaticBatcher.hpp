@@ -1,6 +1,6 @@
 #pragma once
 /// Merges the static mesh renderers of a scene into one world-space mesh per (material, layer),
-/// so a house costs one draw call per material. The merge is redone only when the set of static
+/// so a static level costs one draw call per material. The merge is redone only when the set of static
 /// renderers changes or one of them moves or has its mesh edited.
 
 #include "engine/render/Bounds.hpp"

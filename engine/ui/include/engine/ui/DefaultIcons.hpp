@@ -1,5 +1,5 @@
 #pragma once
-/// The game's own stock icons, painted in white (tint them with the image colour) unless a colour
+/// Stock icons, painted in white (tint them with the image colour) unless a colour
 /// is part of the icon (the coin):
 ///   white, circle, ring, rounded_rect (9-sliced), star, star_outline, coin, arrow (points up),
 ///   hand (pointing up), check, cross, restart, play, pause, exclamation, question.
