@@ -16,10 +16,12 @@
 #include "engine/ui/SpriteAtlasBuilder.hpp"
 #include "engine/ui/UiSystem.hpp"
 #include "project/ConfigsInstaller.hpp"
+#include "project/GameStateHash.hpp"
 #include "project/GlobalInstaller.hpp"
 #include "project/InputRouting.hpp"
 #include "project/ProjectInstaller.hpp"
 #include "project/ProjectTypes.hpp"
+#include "project/ScriptTestSteps.hpp"
 #include "project/VibrationInstaller.hpp"
 #include "project/game/GameLayers.hpp"
 #include "project/game/ragdoll/CharacterAnimation.hpp"
@@ -98,6 +100,11 @@ engine::AppHooks PilferoApp::Hooks() {
     engine::AppHooks hooks;
     hooks.setup = [this](engine::AppContext& app) { Setup(app); };
     hooks.shutdown = [this](engine::AppContext&) { Shutdown(); };
+    hooks.stateHash = [](engine::AppContext& app, engine::StateHasher& hasher) {
+        HashGameState(app.world, hasher);
+    };
+    hooks.testSteps.check = CheckScriptTestStep;
+    hooks.testSteps.run = RunScriptTestStep;
     return hooks;
 }
 

@@ -1,8 +1,10 @@
 #include "project/game/GameController.hpp"
 
+#include "engine/core/World.hpp"
 #include "engine/log/Log.hpp"
 #include "tools/VibrationController.hpp"
 
+#include <algorithm>
 #include <cmath>
 
 namespace Corvane::Project::Game {
@@ -49,10 +51,13 @@ void GameController::Dispose() {
         if (auto* hub = hub_.Get()) hub->onApplicationPause.Remove<&GameController::OnAppPause>(this);
 }
 
+void GameController::OnCreate() {
+    _levelStartTime = GetWorld().GetTime().unscaledTime;
+}
+
 int GameController::LevelTimeSeconds() const {
-    const auto elapsed =
-        std::chrono::duration<double>(std::chrono::steady_clock::now() - _levelStartTime).count();
-    return static_cast<int>(std::ceil(elapsed));
+    const double elapsed = GetWorld().GetTime().unscaledTime - _levelStartTime;
+    return static_cast<int>(std::ceil(std::max(0.0, elapsed)));
 }
 
 bool GameController::CheckNextStep(bool loadLevelItem, bool loadLevelStage) {
@@ -156,7 +161,7 @@ void GameController::OnLevelConfigSet(int levelIndex, Configs::LevelConfig*) {
 }
 
 void GameController::OnLevelItemSet(int, LevelItem* levelItem) {
-    _levelStartTime = std::chrono::steady_clock::now();
+    _levelStartTime = GetWorld().GetTime().unscaledTime;
     levelItem->onLevelStageSet.Remove<&GameController::OnLevelStageItemSet>(this);
     levelItem->onLevelStageSet.Add<&GameController::OnLevelStageItemSet>(this);
     levelItem->onComplete.Remove<&GameController::OnLevelItemComplete>(this);

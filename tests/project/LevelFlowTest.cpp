@@ -8,6 +8,7 @@
 #include "project/game/GameController.hpp"
 #include "project/game/LevelsController.hpp"
 
+#include <cmath>
 #include <fstream>
 
 namespace Corvane::Project {
@@ -154,6 +155,25 @@ TEST_F(LevelFlowTest, ARestartRacingContinuesCoinFlightEndsInAShownLevelAndLeave
     EXPECT_TRUE(StepUntil([&] { return !Game().IsRestarting(); }));
     EXPECT_TRUE(again.IsActive());
     EXPECT_EQ(again.FailedReason(), EGameFailedReason::NONE);
+}
+
+TEST_F(LevelFlowTest, TheLevelTimeIsTheEnginesClockSinceTheLevelWasSetUpRestartsIncluded) {
+    StartGame();
+    double setUpAt = -1.0;
+    Levels().onLevelItemSet.Add(&setUpAt, [&](int, LevelItem*) { setUpAt = world->GetTime().unscaledTime; });
+    LevelStageItem& stage = WaitForStage();
+    burglar->Enter(stage);
+    burglar->Leave(stage);  // empty-handed: failed
+    ASSERT_TRUE(Game().RestartLevel(false));
+    Step(600);  // ten seconds of play, stepped in far less real time
+    engine::log::ScopedLogCapture capture;
+    PlayStage(50);
+    ASSERT_GE(setUpAt, 0.0);
+    const double elapsed = world->GetTime().unscaledTime - setUpAt;
+    ASSERT_GT(elapsed, 10.0);
+    const std::string expected = "levelTime = " + std::to_string(static_cast<int>(std::ceil(elapsed))) + ",";
+    EXPECT_TRUE(capture.Contains(engine::log::Level::Info, "level_complete levelId = 0, " + expected))
+        << expected << " in " << (capture.Lines().empty() ? "" : capture.Lines().back());
 }
 
 TEST_F(LevelFlowTest, TheCountdownWaitsUntilTheBurglarLeavesTheEntranceArea) {
