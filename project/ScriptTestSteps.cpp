@@ -3,10 +3,14 @@
 #include "engine/core/GameObject.hpp"
 #include "engine/core/World.hpp"
 #include "project/game/LevelsController.hpp"
+#include "tools/PrefsController.hpp"
+
+#include <fmt/format.h>
 
 #include <charconv>
 #include <cmath>
 #include <optional>
+#include <variant>
 
 namespace Corvane::Project {
 
@@ -94,6 +98,24 @@ std::string Take(engine::World& world, const std::vector<std::string>& words) {
     return {};
 }
 
+std::string Stored(const std::vector<std::string>& words) {
+    const engine::prefs::PrefsStore* store = Tools::PrefsController::OpenStore();
+    if (store == nullptr) return "no preferences are open";
+    if (!store->HasKey(words[1])) return words[2] == "none" ? "" : "nothing is stored under " + words[1];
+    std::string held;
+    store->ForEach([&](std::string_view key, const engine::prefs::PrefsStore::Value& value) {
+        if (key != words[1]) return;
+        if (const auto* i = std::get_if<std::int32_t>(&value))
+            held = std::to_string(*i);
+        else if (const auto* f = std::get_if<float>(&value))
+            held = fmt::format("{}", *f);
+        else
+            held = std::get<std::string>(value);
+    });
+    if (held != words[2]) return words[1] + " holds " + held + ", not " + words[2];
+    return {};
+}
+
 }  // namespace
 
 std::string CheckScriptTestStep(const std::vector<std::string>& words) {
@@ -110,12 +132,15 @@ std::string CheckScriptTestStep(const std::vector<std::string>& words) {
             return "takes MONEY (a whole number) or all";
         return {};
     }
-    return "unknown test step '" + verb + "' (test steps: place, take)";
+    if (verb == "stored") return words.size() == 3 ? std::string() : std::string("takes KEY VALUE");
+    return "unknown test step '" + verb + "' (test steps: place, take, stored)";
 }
 
 std::string RunScriptTestStep(engine::AppContext& app, const std::vector<std::string>& words) {
     if (std::string why = CheckScriptTestStep(words); !why.empty()) return why;
-    return words[0] == "place" ? Place(app.world, words) : Take(app.world, words);
+    if (words[0] == "place") return Place(app.world, words);
+    if (words[0] == "take") return Take(app.world, words);
+    return Stored(words);
 }
 
 }  // namespace Corvane::Project

@@ -7,6 +7,9 @@
 //                                       from the next fixed step
 //   test take MONEY|all                 takes the stage's valuables in order until its money
 //                                       reaches MONEY (or all of them)
+//   test stored KEY VALUE               fails unless the stored preference KEY (player_money,
+//                                       player_level_current, game_level_complete_0, ...) holds VALUE
+//                                       ("none": nothing is stored under KEY)
 
 #include "engine/platform/App.hpp"
 

@@ -156,8 +156,10 @@ bool GameController::RestartLevel(bool) {
     return true;
 }
 
-void GameController::OnLevelConfigSet(int levelIndex, Configs::LevelConfig*) {
-    engine::log::Info("GameController", "OnLevelConfigSet", "level_start levelIndex = {}", levelIndex);
+void GameController::OnLevelConfigSet(int levelIndex, Configs::LevelConfig* levelConfig) {
+    // Which config plays tells a tester the level drawn once the authored list is used up.
+    engine::log::Info("GameController", "OnLevelConfigSet", "level_start levelIndex = {}, config = {}",
+                      levelIndex, levelConfig != nullptr ? levelConfig->Path() : std::string("none"));
 }
 
 void GameController::OnLevelItemSet(int, LevelItem* levelItem) {
