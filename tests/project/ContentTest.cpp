@@ -8,6 +8,8 @@
 
 #include <fstream>
 
+#include <unistd.h>
+
 namespace Corvane::Project {
 namespace {
 
@@ -111,7 +113,8 @@ INSTANTIATE_TEST_SUITE_P(
     [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(ContentTest, ATrapKindMayBeWrittenByItsNumber) {
-    const auto root = std::filesystem::temp_directory_path() / "pilfero-content-item-number";
+    const auto root =
+        std::filesystem::temp_directory_path() / ("pilfero-item-number-" + std::to_string(::getpid()));
     std::filesystem::remove_all(root);
     std::filesystem::copy(ShippedAssets(), root, std::filesystem::copy_options::recursive);
     std::ofstream(root / "configs/traps/KillCatapult.json")

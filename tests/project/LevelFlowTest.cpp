@@ -11,6 +11,8 @@
 #include <cmath>
 #include <fstream>
 
+#include <unistd.h>
+
 namespace Corvane::Project {
 namespace {
 
@@ -211,7 +213,8 @@ TEST_F(LevelFlowTest, LeavingWithAQuarterOfTheWorthCompletesAndWithLessFails) {
 
 TEST_F(LevelFlowTest, ATemplateThatIsNoLevelSkipsToTheNextLevel) {
     const auto original = ShippedAssets();
-    const auto copy = std::filesystem::temp_directory_path() / "pilfero-missing-level";
+    const auto copy =
+        std::filesystem::temp_directory_path() / ("pilfero-not-a-level-" + std::to_string(::getpid()));
     std::filesystem::remove_all(copy);
     std::filesystem::copy(original, copy, std::filesystem::copy_options::recursive);
     // Not a level at all (a missing file is refused with the level's config at load).

@@ -14,6 +14,8 @@
 #include <thread>
 #include <vector>
 
+#include <unistd.h>
+
 namespace Corvane::Project {
 namespace {
 
@@ -110,7 +112,8 @@ namespace {
 // Two real runs of the game binary's loop on one data folder: the setting written by the first is
 // what the second starts with.
 TEST(AppRunTest, SettingsRoundTripAcrossTwoRunsWithTheSameDataFolder) {
-    const auto dataDir = std::filesystem::temp_directory_path() / "pilfero-two-runs";
+    const auto dataDir =
+        std::filesystem::temp_directory_path() / ("pilfero-two-runs-" + std::to_string(::getpid()));
     std::filesystem::remove_all(dataDir);
     engine::AppOptions options;
     options.headless = true;
