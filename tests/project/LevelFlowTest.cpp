@@ -2,9 +2,11 @@
 #include "BurglarStandIn.hpp"
 #include "GameAppFixture.hpp"
 
+#include "engine/core/StateHash.hpp"
 #include "engine/log/LogCapture.hpp"
 #include "game/PlayerMoneyController.hpp"
 #include "game/ui/UIResultScreens.hpp"
+#include "project/GameStateHash.hpp"
 #include "project/game/GameController.hpp"
 #include "project/game/LevelsController.hpp"
 
@@ -176,6 +178,31 @@ TEST_F(LevelFlowTest, TheLevelTimeIsTheEnginesClockSinceTheLevelWasSetUpRestarts
     const std::string expected = "levelTime = " + std::to_string(static_cast<int>(std::ceil(elapsed))) + ",";
     EXPECT_TRUE(capture.Contains(engine::log::Level::Info, "level_complete levelId = 0, " + expected))
         << expected << " in " << (capture.Lines().empty() ? "" : capture.Lines().back());
+}
+
+TEST_F(LevelFlowTest, TheGameStateHashCoversTheStageAndTheStoredProgress) {
+    StartGame();
+    LevelStageItem& stage = WaitForStage();
+    auto hash = [&] {
+        engine::StateHasher hasher;
+        HashGameState(*world, hasher);
+        return hasher.Value();
+    };
+    const std::uint64_t atStart = hash();
+    EXPECT_EQ(hash(), atStart);
+    stage.GetMoneyController().AddLevelMoney(5);
+    const std::uint64_t withMoney = hash();
+    EXPECT_NE(withMoney, atStart) << "the stage's money";
+    stage.GetTimerController().SetPause(false);
+    Step(1);
+    const std::uint64_t counting = hash();
+    EXPECT_NE(counting, withMoney) << "the countdown";
+    PrefsController::SetInt(EPrefsKey::player_money, 7, true);
+    EXPECT_NE(hash(), counting) << "what is stored";
+    PrefsController::SetString(EPrefsKey::app_user_id, "", "someone", true);
+    const std::uint64_t stored = hash();
+    PrefsController::SetString(EPrefsKey::app_user_id, "", "someone else", true);
+    EXPECT_EQ(hash(), stored) << "but not the install's identity";
 }
 
 TEST_F(LevelFlowTest, TheCountdownWaitsUntilTheBurglarLeavesTheEntranceArea) {

@@ -66,7 +66,7 @@ AppHooks WalkerHooks(Counts& counts) {
 }
 
 class AppScriptRunTest : public ::testing::Test {
-  protected:
+  public:
     AppScriptRunTest() {
         dir = std::filesystem::temp_directory_path() / ("pilfero-app-script-" + std::to_string(::getpid()));
         std::filesystem::remove_all(dir);
@@ -77,6 +77,10 @@ class AppScriptRunTest : public ::testing::Test {
         Walker::draws.clear();
     }
     ~AppScriptRunTest() override { std::filesystem::remove_all(dir); }
+    AppScriptRunTest(const AppScriptRunTest&) = delete;
+    AppScriptRunTest& operator=(const AppScriptRunTest&) = delete;
+
+  protected:
     std::filesystem::path Write(const std::string& name, const std::string& text) {
         std::ofstream(dir / name) << text;
         return dir / name;
