@@ -39,9 +39,14 @@ elseif(MODE STREQUAL "twice")
   endif()
 elseif(MODE STREQUAL "replay")
   set(recording ${WORK}/recorded.play)
+  # Under the leak checker the window runs would report what the GL driver allocates for its own
+  # set-up and never frees (from a library unloaded before the report); the headless run is checked.
+  set(leaks "$ENV{LSAN_OPTIONS}")
+  set(ENV{LSAN_OPTIONS} "${leaks}:detect_leaks=0")
   run_game(recorded window --script ${SCRIPT} --record ${recording})
-  run_game(headless replay-headless --headless --replay ${recording})
   run_game(window replay-window --replay ${recording})
+  set(ENV{LSAN_OPTIONS} "${leaks}")
+  run_game(headless replay-headless --headless --replay ${recording})
   if(NOT recorded STREQUAL headless OR NOT recorded STREQUAL window)
     message(FATAL_ERROR "the recorded run ended with ${recorded}, its replays with ${headless} (headless) "
                         "and ${window} (window)")

@@ -141,7 +141,6 @@ void ScriptPlayer::BeforeFrame(Frame& frame) {
         if (!started_) {
             if (!IsDue(step, frame)) return;
             started_ = true;
-            startFrame_ = frame.index;
             startTime_ = frame.time;
         }
         const Status status = Run(step, frame);

@@ -16,7 +16,6 @@
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
-#include <regex>
 #include <string>
 
 namespace engine::test {
@@ -90,11 +89,15 @@ class AppScriptRunTest : public ::testing::Test {
         log::ScopedLogCapture capture;
         EXPECT_EQ(RunApp(options, WalkerHooks(counts)), expectedExit);
         lines = capture.Lines();
-        for (const std::string& line : lines) {
-            std::smatch found;
-            if (std::regex_search(line, found, std::regex("state hash (0x[0-9a-f]{16})"))) return found[1];
-        }
-        return {};
+        return After("state hash ", 18);
+    }
+    /// The `length` characters after the last `marker` logged, or "".
+    std::string After(const std::string& marker, std::size_t length) const {
+        std::string found;
+        for (const std::string& line : lines)
+            if (const std::size_t at = line.find(marker); at != std::string::npos)
+                found = line.substr(at + marker.size(), length);
+        return found;
     }
     bool Logged(const std::string& text) const {
         for (const std::string& line : lines)
@@ -115,12 +118,9 @@ TEST_F(AppScriptRunTest, WithoutASeedEachRunDrawsOneAndLogsItAndTheSeedRepeatsTh
     ASSERT_EQ(Walker::draws.size(), 2u);
     EXPECT_NE(Walker::draws[0], Walker::draws[1]) << "two runs, two seeds";
     EXPECT_TRUE(Logged("(drawn; repeat it with --seed)"));
-    std::smatch seed;
-    std::string last;
-    for (const std::string& line : lines)
-        if (line.find("App -> Run -> data") != std::string::npos) last = line;
-    ASSERT_TRUE(std::regex_search(last, seed, std::regex("seed ([0-9]+)")));
-    options.seed = static_cast<std::uint32_t>(std::stoul(seed[1]));
+    const std::string seed = After(", seed ", 10);
+    ASSERT_FALSE(seed.empty());
+    options.seed = static_cast<std::uint32_t>(std::stoul(seed));  // stops at the first non-digit
     Run();
     EXPECT_EQ(Walker::draws[2], Walker::draws[1]) << "--seed with the logged seed draws the same";
     EXPECT_FALSE(Logged("(drawn"));

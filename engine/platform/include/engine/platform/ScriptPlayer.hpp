@@ -82,7 +82,6 @@ class ScriptPlayer {
     Hooks hooks_;
     std::size_t next_ = 0;
     bool started_ = false;  // the next step has begun (it spans frames)
-    std::uint64_t startFrame_ = 0;
     double startTime_ = 0.0;
     std::uint64_t doneFrame_ = 0;  // when the step before the next one finished
     double doneTime_ = 0.0;
@@ -90,7 +89,6 @@ class ScriptPlayer {
     std::uint64_t matchedLog_ = 0;
     int phase_ = 0;  // of a step spanning frames
     glm::vec2 lastPointer_{0.0f};
-    std::string lastTapProblem_;
     std::optional<float> frameTime_;
     std::optional<std::string> screenshot_;
     std::optional<glm::ivec2> resize_;
