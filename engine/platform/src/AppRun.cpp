@@ -13,6 +13,7 @@
 
 #include <SDL.h>
 
+#include <algorithm>
 #include <fstream>
 #include <random>
 #include <sstream>
@@ -214,9 +215,11 @@ AppRun::Outcome AppRun::RunFrames(Launch& launch) {
             break;
         }
         float dt = options_.frameTime;
+        // A stalled window frame counts for a second at most (the world clamps it further), so a
+        // recording holds only frame times that --frame-time and a script accept.
         if (window_)
-            dt = static_cast<float>(static_cast<double>(counter - launch.lastCounter) /
-                                    static_cast<double>(SDL_GetPerformanceFrequency()));
+            dt = static_cast<float>(std::min(1.0, static_cast<double>(counter - launch.lastCounter) /
+                                                      static_cast<double>(SDL_GetPerformanceFrequency())));
         launch.lastCounter = counter;
         if (player_ && player_->FrameTime()) dt = *player_->FrameTime();
         if (recorder_) recorder_->NoteFrame(frames_, dt, Screen::Size(), launch.input.Events());

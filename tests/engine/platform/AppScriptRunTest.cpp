@@ -13,10 +13,12 @@
 #include <gtest/gtest.h>
 #include <unistd.h>
 
+#include <chrono>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
 #include <string>
+#include <thread>
 
 namespace engine::test {
 namespace {
@@ -197,6 +199,26 @@ TEST_F(AppScriptRunTest, ARecordedWindowRunReplaysToItsHashInBothBackends) {
     EXPECT_EQ(Run(), recorded) << "headless";
     options.headless = false;
     EXPECT_EQ(Run(), recorded) << "in a window";
+}
+
+TEST_F(AppScriptRunTest, AStalledWindowFrameIsRecordedAsAFrameTimeAReplayAccepts) {
+    setenv("SDL_VIDEODRIVER", "offscreen", 0);
+    options.headless = false;
+    options.frames = 4;
+    options.record = dir / "stalled.play";
+    AppHooks hooks = WalkerHooks(counts);
+    int drawn = 0;
+    hooks.render = [&drawn](AppContext&) {
+        if (++drawn == 2) std::this_thread::sleep_for(std::chrono::milliseconds(1100));  // a stall
+    };
+    log::ScopedLogCapture capture;
+    ASSERT_EQ(RunApp(options, hooks), 0);
+    options = AppOptions{};
+    options.headless = true;
+    options.dataDir = dir / "data";
+    options.replay = dir / "stalled.play";
+    EXPECT_FALSE(Run().empty());
+    EXPECT_FALSE(Logged("frame-time takes seconds")) << "the stalled frame counts for a second at most";
 }
 
 TEST_F(AppScriptRunTest, AReplayThatEndsElsewhereFails) {
