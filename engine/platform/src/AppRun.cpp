@@ -12,6 +12,7 @@
 #include "engine/script/ScriptReader.hpp"
 
 #include <SDL.h>
+#include <stdlib.h>
 
 #include <algorithm>
 #include <fstream>
@@ -44,27 +45,47 @@ std::uint64_t HashAppState(AppContext& app, const AppHooks& hooks) {
 }
 
 AppRun::AppRun(const AppOptions& options, const AppHooks& hooks) : options_(options), hooks_(hooks) {}
-AppRun::~AppRun() = default;
 
-bool AppRun::LoadScript() {
+AppRun::~AppRun() {
+    if (!ownDataDir_) return;
+    std::error_code error;
+    std::filesystem::remove_all(dataDir_, error);
+}
+
+// Reads the script before anything else: it may ask for a data folder of its own, where the log goes.
+// `problems` gets one line per error, logged once the log is set up.
+bool AppRun::LoadScript(std::string& problems) {
     const std::optional<std::filesystem::path>& file = options_.script ? options_.script : options_.replay;
     if (!file) return true;
     std::ifstream in(*file, std::ios::binary);
     std::ostringstream text;
     if (in) text << in.rdbuf();
     if (!in) {
-        log::Error("App", "Run", "the script {} cannot be read", file->string());
+        problems = "the script " + file->string() + " cannot be read";
         return false;
     }
     script::ScriptParse parsed = script::ParseScript(text.str());
     if (!parsed.Ok()) {
-        for (const script::ScriptError& e : parsed.errors)
-            log::Error("App", "Run", "{}:{}: {}", file->string(), e.line, e.message);
+        problems = script::FormatErrors(file->string(), parsed.errors);
         return false;
     }
-    player_ = std::make_unique<ScriptPlayer>(std::move(parsed.script), file->string(), ScriptPlayer::Hooks{});
-    log::Info("App", "Run", "{} steps from {}", player_->GetScript().steps.size(), file->string());
+    script_ = std::move(parsed.script);
     return true;
+}
+
+void AppRun::ResolveDataDirectory() {
+    if (options_.dataDir || !script_ || !script_->freshData) {
+        dataDir_ = prefs::ResolveDataDirectory(options_.dataDir);
+        return;
+    }
+    // A script that starts as a new install must not play on (or change) the player's saved game.
+    std::string pattern = (std::filesystem::temp_directory_path() / "pilfero-run-XXXXXX").string();
+    if (mkdtemp(pattern.data()) != nullptr) {
+        dataDir_ = pattern;
+        ownDataDir_ = true;
+    } else {
+        dataDir_ = prefs::ResolveDataDirectory(std::nullopt);
+    }
 }
 
 std::uint32_t AppRun::ChooseSeed() {
@@ -248,12 +269,30 @@ void AppRun::EndLaunch(Launch& launch) {
 }
 
 int AppRun::Run() {
-    dataDir_ = prefs::ResolveDataDirectory(options_.dataDir);
+    std::string scriptProblems;
+    const bool scriptRead = LoadScript(scriptProblems);
+    ResolveDataDirectory();
     log::Options logOptions;
     logOptions.level = options_.logLevel;
     logOptions.filePath = dataDir_ / "pilfero.log";
     log::Configure(logOptions);
-    if (!LoadScript()) return 2;
+    if (!scriptRead) {
+        std::istringstream lines(scriptProblems);
+        for (std::string line; std::getline(lines, line);) log::Error("App", "Run", "{}", line);
+        return 2;
+    }
+    const bool freshInstall = !std::filesystem::exists(prefs::PrefsFilePath(dataDir_));
+    if (script_) {
+        const std::string source = (options_.script ? *options_.script : *options_.replay).string();
+        if (script_->freshData && !freshInstall)
+            log::Warning("App", "Run",
+                         "{} starts as a new install, but {} holds saved data; the run may differ", source,
+                         dataDir_.string());
+        player_ = std::make_unique<ScriptPlayer>(std::move(*script_), source, ScriptPlayer::Hooks{});
+        script_.reset();
+        log::Info("App", "Run", "{} steps from {}{}", player_->GetScript().steps.size(), source,
+                  ownDataDir_ ? ", on a fresh data folder" : "");
+    }
     std::uint32_t seed = ChooseSeed();
     log::Info(
         "App", "Run", "data {}, assets {}, seed {}{}, {}", dataDir_.string(), options_.assetsDir.string(),
@@ -267,7 +306,7 @@ int AppRun::Run() {
     if (!OpenWindow()) return 1;
     if (options_.record) {
         const glm::ivec2 screen = window_ ? window_->DrawableSize() : Screen::Size();
-        recorder_ = std::make_unique<InputRecorder>(*options_.record, seed, screen);
+        recorder_ = std::make_unique<InputRecorder>(*options_.record, seed, screen, freshInstall);
     }
 
     for (int relaunches = 0;; ++relaunches) {

@@ -32,7 +32,8 @@ class AppRun {
     struct Launch;
     enum class Outcome { Ended, Relaunch, Failed };
 
-    bool LoadScript();
+    bool LoadScript(std::string& problems);
+    void ResolveDataDirectory();
     std::uint32_t ChooseSeed();
     bool OpenWindow();
     bool CheckTestSteps();
@@ -47,6 +48,8 @@ class AppRun {
     const AppOptions& options_;
     AppHooks hooks_;
     std::filesystem::path dataDir_;
+    bool ownDataDir_ = false;  // made for a script that starts as a new install; removed at the end
+    std::optional<script::Script> script_;  // read before the log is set up, played once it is
     std::unique_ptr<SdlWindow> window_;
     SdlInput headlessInput_;  // the SDL input of a run without a window
     std::unique_ptr<ScriptPlayer> player_;

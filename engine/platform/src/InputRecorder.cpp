@@ -10,9 +10,11 @@ namespace engine {
 
 using namespace engine::script;
 
-InputRecorder::InputRecorder(std::filesystem::path file, std::uint32_t seed, glm::ivec2 screen)
+InputRecorder::InputRecorder(std::filesystem::path file, std::uint32_t seed, glm::ivec2 screen,
+                             bool freshInstall)
     : file_(std::move(file)), screen_(screen) {
     script_.seed = seed;
+    script_.freshData = freshInstall;
     script_.screenWidth = screen.x;
     script_.screenHeight = screen.y;
 }

@@ -299,7 +299,7 @@ struct Verb {
     std::string_view name;
     StepReader read;
 };
-constexpr std::array<Verb, 16> kVerbs{{
+constexpr std::array<Verb, 17> kVerbs{{
     {"pointer", ReadPointer},
     {"drag", ReadDrag},
     {"key", ReadKey},
@@ -316,6 +316,7 @@ constexpr std::array<Verb, 16> kVerbs{{
     {"relaunch", [](Words&) -> Action { return RelaunchStep{}; }},
     {"seed", nullptr},  // header lines, read by ReadHeader
     {"screen", nullptr},
+    {"data", nullptr},
 }};
 
 std::string VerbList() {
@@ -351,7 +352,7 @@ When ReadWhen(const std::vector<std::string>& words, std::size_t& at, std::strin
     return when;
 }
 
-/// "seed N" and "screen W H": settings of the whole run, before the first step.
+/// "seed N", "screen W H" and "data fresh": settings of the whole run, before the first step.
 void ReadHeader(std::string_view verb, Words& w, Script& script, bool stepsBegan) {
     if (stepsBegan) {
         w.Fail(std::string(verb) + " must come before the first step");
@@ -364,6 +365,11 @@ void ReadHeader(std::string_view verb, Words& w, Script& script, bool stepsBegan
             w.Fail("seed takes a whole number from 0 to 4294967295, not " + Quoted(word));
         if (script.seed && w.error.empty()) w.Fail("the seed is given twice");
         if (w.error.empty()) script.seed = static_cast<std::uint32_t>(*seed);
+    } else if (verb == "data") {
+        const std::string_view word = w.Next("fresh");
+        if (w.error.empty() && word != "fresh") w.Fail("expected 'data fresh', not data " + Quoted(word));
+        if (script.freshData && w.error.empty()) w.Fail("data fresh is given twice");
+        if (w.error.empty()) script.freshData = true;
     } else {
         const int width = ScreenSide(w, "the width");
         const int height = ScreenSide(w, "the height");

@@ -114,6 +114,7 @@ std::string FormatStep(const Step& step) {
 std::string FormatScript(const Script& script) {
     std::string out;
     if (script.seed) out += "seed " + std::to_string(*script.seed) + "\n";
+    if (script.freshData) out += "data fresh\n";
     if (script.screenWidth && script.screenHeight)
         out += "screen " + std::to_string(*script.screenWidth) + " " + std::to_string(*script.screenHeight) +
                "\n";

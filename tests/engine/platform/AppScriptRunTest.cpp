@@ -156,6 +156,24 @@ TEST_F(AppScriptRunTest, ABadScriptIsRefusedLineByLineBeforeAnyFrame) {
     EXPECT_TRUE(Logged("the script " + options.script->string() + " cannot be read"));
 }
 
+TEST_F(AppScriptRunTest, AScriptThatStartsAsANewInstallPlaysOnADataFolderOfItsOwn) {
+    options.dataDir.reset();  // as a player runs it: the saved game must stay untouched
+    options.script = Write("fresh.play", "seed 2\ndata fresh\nat frame 2 quit\n");
+    Run();
+    const std::string folder = After("App -> Run -> data ", 100);
+    ASSERT_NE(folder.find("pilfero-run-"), std::string::npos) << folder;
+    EXPECT_TRUE(Logged("on a fresh data folder"));
+    const std::filesystem::path used = folder.substr(0, folder.find(','));
+    EXPECT_FALSE(std::filesystem::exists(used)) << "removed when the run ends";
+
+    options.dataDir = dir / "data";
+    options.record = dir / "fresh-recording.play";
+    Run();
+    std::ifstream in(*options.record);
+    const std::string text((std::istreambuf_iterator<char>(in)), {});
+    EXPECT_NE(text.find("\ndata fresh\n"), std::string::npos) << "a run from no saved data replays as one";
+}
+
 TEST_F(AppScriptRunTest, AFailedWaitEndsTheRunWithItsLineAndANonZeroExit) {
     options.script = Write("wait.play", "key press a\nwait log \"never written\" timeout 0.5\nquit\n");
     const std::string hash = Run(1);

@@ -113,9 +113,12 @@ TEST(ScriptReaderTest, TapsWaitsAndTheOtherSteps) {
 }
 
 TEST(ScriptReaderTest, SeedAndScreenAreSettingsOfTheRunBeforeTheSteps) {
-    const ScriptParse parsed = ParseScript("# a run\r\nseed 42\r\nscreen 540 960\r\n\r\nat 1 quit\r\n");
+    const ScriptParse parsed =
+        ParseScript("# a run\r\nseed 42\r\nscreen 540 960\r\ndata fresh\r\nat 1 quit\r\n");
     ASSERT_TRUE(parsed.Ok()) << FormatErrors("t", parsed.errors);
     EXPECT_EQ(parsed.script.seed, 42u);
+    EXPECT_TRUE(parsed.script.freshData);
+    EXPECT_FALSE(ParseScript("quit\n").script.freshData);
     EXPECT_EQ(parsed.script.screenWidth, 540);
     EXPECT_EQ(parsed.script.screenHeight, 960);
     ASSERT_EQ(parsed.script.steps.size(), 1u);
@@ -180,7 +183,9 @@ INSTANTIATE_TEST_SUITE_P(
                       BadScript{"seed 1\nseed 2", 2, "the seed is given twice"},
                       BadScript{"seed 4294967296", 1, "seed takes a whole number from 0 to 4294967295"},
                       BadScript{"at 1 screen 10 10", 1, "a setting of the whole run and takes no time"},
-                      BadScript{"screen 540", 1, "the height is missing"}));
+                      BadScript{"screen 540", 1, "the height is missing"},
+                      BadScript{"data old", 1, "expected 'data fresh', not data 'old'"},
+                      BadScript{"data fresh\ndata fresh", 2, "data fresh is given twice"}));
 
 TEST(ScriptReaderTest, EveryBadLineIsReportedNotOnlyTheFirst) {
     const ScriptParse parsed = ParseScript("quit\nfly\npointer down\nat 1 quit\nkey down nope\n");
@@ -201,6 +206,7 @@ TEST(ScriptReaderTest, AnEmptyScriptHasNoSteps) {
 TEST(ScriptWriterTest, WrittenStepsReadBackAsTheSameSteps) {
     const char* lines[] = {
         "seed 7",
+        "data fresh",
         "screen 540 960",
         "at frame 0 frame-time 0.016666668",
         "at frame 3 pointer down 270.5 480",

@@ -19,7 +19,9 @@ struct InputEvent;
 
 class InputRecorder {
   public:
-    InputRecorder(std::filesystem::path file, std::uint32_t seed, glm::ivec2 screen);
+    /// `freshInstall`: the run started with no saved data, so its replays start as a new install.
+    InputRecorder(std::filesystem::path file, std::uint32_t seed, glm::ivec2 screen,
+                  bool freshInstall = false);
 
     /// Before frame `index` is stepped: its time, the screen it is drawn to and the input queued for it.
     void NoteFrame(std::uint64_t index, float frameTime, glm::ivec2 screen,

@@ -120,6 +120,7 @@ struct Script {
     std::optional<std::uint32_t> seed;  ///< "seed N": the run's random seed
     std::optional<int> screenWidth;     ///< "screen W H": the screen the run starts with [pixels]
     std::optional<int> screenHeight;
+    bool freshData = false;  ///< "data fresh": the run starts as a new install (a data folder of its own)
     std::vector<Step> steps;
 };
 
