@@ -292,6 +292,7 @@ int AppRun::Run() {
         script_.reset();
         log::Info("App", "Run", "{} steps from {}{}", player_->GetScript().steps.size(), source,
                   ownDataDir_ ? ", on a fresh data folder" : "");
+        if (!CheckTestSteps()) return 2;
     }
     std::uint32_t seed = ChooseSeed();
     log::Info(
@@ -312,10 +313,6 @@ int AppRun::Run() {
     for (int relaunches = 0;; ++relaunches) {
         std::unique_ptr<Launch> launch = StartLaunch(seed);
         if (!launch) return 1;
-        if (relaunches == 0 && !CheckTestSteps()) {
-            EndLaunch(*launch);
-            return 2;
-        }
         const Outcome outcome = RunFrames(*launch);
         if (outcome == Outcome::Relaunch) {
             EndLaunch(*launch);
