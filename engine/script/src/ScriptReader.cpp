@@ -56,8 +56,11 @@ class Words {
     std::size_t at_;
 };
 
+// Appended piece by piece: GCC 12 at -O3 takes "'" + std::string(...) for an overlapping copy.
 std::string Quoted(std::string_view word) {
-    return "'" + std::string(word) + "'";
+    std::string out(1, '\'');
+    out.append(word).push_back('\'');
+    return out;
 }
 
 double Seconds(Words& w, std::string_view what, bool allowZero = true) {

@@ -98,7 +98,7 @@ struct ActionText {
     }
     std::string operator()(const TestStep& s) const {
         std::string out = "test";
-        for (const std::string& word : s.words) out += " " + Quote(word);
+        for (const std::string& word : s.words) out.append(" ").append(Quote(word));
         return out;
     }
     std::string operator()(const QuitStep&) const { return "quit"; }
