@@ -39,9 +39,13 @@ void LevelWorthItemsController::TakeItem(WorthMoneyInteractiveItem& item) {
     onItemInvoke.Raise(&item, false);
     item.SetActive(false);
     onItemInvoke.Raise(&item, true);
+    if (AreAllItemsTaken()) onAllItemsInvoke.Raise();
+}
+
+bool LevelWorthItemsController::AreAllItemsTaken() const {
     const auto live =
         std::count_if(_items.begin(), _items.end(), [](const auto& h) { return static_cast<bool>(h); });
-    if (static_cast<std::ptrdiff_t>(taken_.size()) >= live) onAllItemsInvoke.Raise();
+    return static_cast<std::ptrdiff_t>(taken_.size()) >= live;
 }
 
 }  // namespace Corvane::Pilfero::Game

@@ -29,6 +29,8 @@ class LevelWorthItemsController : public engine::Component, public Project::Game
     std::int32_t GetWorthValues() const;
     /// The burglar takes `item`: both reports, then "all taken" after the last one.
     void TakeItem(WorthMoneyInteractiveItem& item);
+    /// True when nothing is left to take: every valuable is taken, or the stage has none.
+    bool AreAllItemsTaken() const;
 
   private:
     std::vector<engine::Handle<WorthMoneyInteractiveItem>> taken_;
