@@ -8,8 +8,8 @@
 #include "project/VibrationInstaller.hpp"
 #include "project/settings/SettingsController.hpp"
 #include "tools/AppLifecycleController.hpp"
-#include "tools/RemoteConfigController.hpp"
 #include "tools/MainThreadDispatcher.hpp"
+#include "tools/RemoteConfigController.hpp"
 #include "tools/RoutinesController.hpp"
 #include "tools/VibrationController.hpp"
 
