@@ -20,12 +20,14 @@
 #include "engine/ui/UiSystem.hpp"
 #include "game/items/ItemAnimation.hpp"
 #include "project/ConfigsInstaller.hpp"
+#include "project/GameStateHash.hpp"
 #include "project/GlobalInstaller.hpp"
 #include "project/InputRouting.hpp"
 #include "project/LocalServices.hpp"
 #include "project/ProjectInstaller.hpp"
 #include "project/ProjectTypes.hpp"
 #include "project/RemoteConfigInstaller.hpp"
+#include "project/ScriptTestSteps.hpp"
 #include "project/VibrationInstaller.hpp"
 #include "project/game/GameLayers.hpp"
 #include "project/game/ragdoll/CharacterAnimation.hpp"
@@ -38,7 +40,6 @@ namespace Corvane::Project {
 
 struct PilferoApp::Installers {
     GlobalInstaller global;
-    SceneHubInstaller sceneHub;
     ProjectInstaller project;
     std::unique_ptr<LocalServices> services;
     std::unique_ptr<LocalServicesInstaller> localServices;
@@ -129,7 +130,6 @@ void PilferoApp::Setup(engine::AppContext& app) {
     else
         engine::log::Error("PilferoApp", "Setup", "{} cannot be loaded; the configs are not bound",
                            kConfigsInstallerPath);
-    root.AddSceneInstaller(installers_->sceneHub);
 
     app.world.SetBuildOrder({SceneFromTemplate(app.world, "LoadingScene", "scenes/LoadingScene"),
                              SceneFromTemplate(app.world, "GameScene", "scenes/GameScene")});
@@ -147,6 +147,11 @@ engine::AppHooks PilferoApp::Hooks() {
     engine::AppHooks hooks;
     hooks.setup = [this](engine::AppContext& app) { Setup(app); };
     hooks.shutdown = [this](engine::AppContext&) { Shutdown(); };
+    hooks.stateHash = [](engine::AppContext& app, engine::StateHasher& hasher) {
+        HashGameState(app.world, hasher);
+    };
+    hooks.testSteps.check = CheckScriptTestStep;
+    hooks.testSteps.run = RunScriptTestStep;
     return hooks;
 }
 

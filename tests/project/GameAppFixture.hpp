@@ -46,6 +46,7 @@ class GameAppFixture : public ::testing::Test {
     void Start() {
         world = std::make_unique<engine::World>(1);
         auto& assets = world->AddSystem<engine::AssetDatabase>(ShippedAssets(), registry);
+        assets.SetCompletion(engine::AssetCompletion::NextFrame);  // as a headless run: frame for frame
         input = &world->AddSystem<engine::InputQueue>();
         game = std::make_unique<PilferoApp>();
         app = std::make_unique<engine::AppContext>(

@@ -43,6 +43,18 @@ TEST(AppOptionsTest, ReadsEveryOption) {
               (std::vector<std::string>{"ads.fill_rate=0.5", "analytics.engine_enabled=false"}));
 }
 
+TEST(AppOptionsTest, ScriptsRecordingsAndReplaysNameTheirFilesAndNoSeedMeansDrawOne) {
+    const auto defaults = ParseAppOptions({});
+    EXPECT_FALSE(defaults.options.seed.has_value()) << "the run draws its seed";
+    const auto scripted = ParseAppOptions({"--script", "flow.play", "--record", "out.play"});
+    ASSERT_TRUE(scripted.error.empty()) << scripted.error;
+    EXPECT_EQ(scripted.options.script, std::filesystem::path("flow.play"));
+    EXPECT_EQ(scripted.options.record, std::filesystem::path("out.play"));
+    EXPECT_EQ(ParseAppOptions({"--replay", "r.play"}).options.replay, std::filesystem::path("r.play"));
+    EXPECT_EQ(ParseAppOptions({"--seed", "0"}).options.seed, 0u);
+    EXPECT_EQ(ParseAppOptions({"--seed", "4294967295"}).options.seed, 4294967295u);
+}
+
 struct BadArgs {
     std::vector<std::string> args;
     const char* expected;
@@ -55,16 +67,17 @@ TEST_P(BadAppOptionsTest, AreRefusedWithAReason) {
     EXPECT_NE(parsed.error.find(GetParam().expected), std::string::npos) << parsed.error;
 }
 
-INSTANTIATE_TEST_SUITE_P(Args, BadAppOptionsTest,
-                         ::testing::Values(BadArgs{{"--frames"}, "--frames needs a value"},
-                                           BadArgs{{"--frames", "-3"}, "whole number"},
-                                           BadArgs{{"--frames", "12x"}, "whole number"},
-                                           BadArgs{{"--log-level", "loud"}, "--log-level"},
-                                           BadArgs{{"--frame-time", "5"}, "between 0 and 1"},
-                                           BadArgs{{"--size", "10x10"}, "--size"},
-                                           BadArgs{{"--service", "ads.fill_rate"}, "KEY=VALUE"},
-                                           BadArgs{{"--service", "=1"}, "KEY=VALUE"},
-                                           BadArgs{{"--fast"}, "unknown option '--fast'"}));
+INSTANTIATE_TEST_SUITE_P(
+    Args, BadAppOptionsTest,
+    ::testing::Values(
+        BadArgs{{"--frames"}, "--frames needs a value"}, BadArgs{{"--frames", "-3"}, "whole number"},
+        BadArgs{{"--frames", "12x"}, "whole number"}, BadArgs{{"--log-level", "loud"}, "--log-level"},
+        BadArgs{{"--frame-time", "5"}, "between 0 and 1"}, BadArgs{{"--size", "10x10"}, "--size"},
+        BadArgs{{"--seed", "4294967296"}, "from 0 to 4294967295"},
+        BadArgs{{"--script"}, "--script needs a value"}, BadArgs{{"--record", ""}, "--record needs a file"},
+        BadArgs{{"--script", "a", "--replay", "b"}, "cannot be given together"},
+        BadArgs{{"--service", "ads.fill_rate"}, "KEY=VALUE"}, BadArgs{{"--service", "=1"}, "KEY=VALUE"},
+        BadArgs{{"--fast"}, "unknown option '--fast'"}));
 
 TEST(AppOptionsTest, HelpIsRecognised) {
     EXPECT_TRUE(ParseAppOptions({"--help"}).showHelp);
