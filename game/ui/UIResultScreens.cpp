@@ -175,7 +175,10 @@ void UILevelCompleteScreen::DoHide(Callback callback) {
 }
 
 void UILevelCompleteScreen::OnContinueButtonClick() {
+    // Continue owns the flow from here (the coins fly, then the next level loads): a Restart now
+    // would race that load.
     SetButton(_continueButton, false);
+    SetButton(_restartButton, false);
     PlayLightImpact();
     ApplyLevelData([this] {
         onContinueButtonClick.Raise();
@@ -254,6 +257,7 @@ void UILevelCompleteScreen::FlyCoins(int count, Callback finish) {
 
 void UILevelCompleteScreen::OnRestartButtonClick() {
     SetButton(_restartButton, false);
+    SetButton(_continueButton, false);
     PlayLightImpact();
     onRestartButtonClick.Raise();
     DoHide(nullptr);
