@@ -4,6 +4,7 @@
 #include "engine/log/Log.hpp"
 #include "engine/platform/SdlWindow.hpp"
 #include "engine/render/DebugGui.hpp"
+#include "engine/render/DebugGuiLayer.hpp"
 #include "engine/render/Image.hpp"
 #include "engine/render/RenderScene.hpp"
 #include "engine/render/RenderWindow.hpp"
@@ -25,7 +26,12 @@ void GameRenderer::Render(engine::AppContext& app) {
                                                           engine::render::GlApi::DesktopCore33);
         if (gui_->IsReady()) window->SetRawEventHook(&engine::render::DebugGui::EventHook, gui_.get());
     }
-    if (gui_->IsReady()) gui_->BeginFrame();
+    const auto* layer = app.world.GetSystem<engine::render::DebugGuiLayer>();
+    if (gui_->IsReady()) {
+        if (layer != nullptr) gui_->SetScale(layer->Scale());
+        gui_->BeginFrame();
+        if (layer != nullptr) layer->Draw();
+    }
     const auto* ui = app.world.GetSystem<engine::ui::UiSystem>();
     renderer_->RenderFrame(*scene, window->DrawableSize(), ui != nullptr ? &ui->GetDrawList() : nullptr);
     if (gui_->IsReady()) gui_->EndFrame();

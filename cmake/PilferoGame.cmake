@@ -4,6 +4,9 @@
 #   pilfero_extensions                   helpers; they never include the level flow or the stage
 #   pilfero_looks                        the game's procedural looks and humanoid clips (engine only)
 #   pilfero_configs                      config assets and the player's settings
+#   pilfero_ads_model, pilfero_ads,      the service adapters: ads, analytics, social (they see the
+#   pilfero_analytics, pilfero_social    configs and each other, never the level flow)
+#   pilfero_cheats                       the developer menu, which drives the ads
 #   pilfero_world                        the level flow and the stage world, which lean on each other
 #   pilfero_project                      composition: installers, scenes, the app
 # A target sees only the folders of the targets it links: each library publishes its folders

@@ -1,7 +1,15 @@
-# Warnings are errors for every target of ours; third-party headers come in as system includes.
+# Every target of ours builds with the same warnings; third-party headers come in as system
+# includes. The development, sanitizer and CI builds make them errors (their presets turn
+# PILFERO_WARNINGS_AS_ERRORS on); a build from source with the compiler's defaults only reports them,
+# so a newer compiler's false positive cannot stop it.
+option(PILFERO_WARNINGS_AS_ERRORS "Treat compiler warnings as errors" OFF)
+
 function(pilfero_target_warnings target)
-  target_compile_options(${target} PRIVATE -Wall -Wextra -Wpedantic -Werror -Wnon-virtual-dtor
+  target_compile_options(${target} PRIVATE -Wall -Wextra -Wpedantic -Wnon-virtual-dtor
                                            -Woverloaded-virtual -Wimplicit-fallthrough)
+  if(PILFERO_WARNINGS_AS_ERRORS)
+    target_compile_options(${target} PRIVATE -Werror)
+  endif()
 endfunction()
 
 # Declares an engine or game library with a public include folder and a namespaced alias.

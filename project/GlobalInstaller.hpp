@@ -1,19 +1,13 @@
 #pragma once
-// App-wide: the lifecycle hub and the routine runner. The hub ends with its scene, so every scene's
-// container also gets the hub that is live while that scene composes itself (Instance finds or makes
-// it then); the app-wide binding only serves the first scene.
+// App-wide: the lifecycle hub and the routine runner; the main-thread dispatcher is made here too. The hub
+// ends with the scene that was active when it was made, so it is bound live: every resolve, from the project
+// container or any scene's, gives the hub of the moment (found or made then), never one that has ended.
 
 #include "engine/di/Installer.hpp"
 
 namespace Corvane::Project {
 
 class GlobalInstaller : public engine::di::Installer {
-  public:
-    void InstallBindings(engine::di::Container& container) override;
-};
-
-/// Binds the live hub into one scene's container.
-class SceneHubInstaller : public engine::di::Installer {
   public:
     void InstallBindings(engine::di::Container& container) override;
 };

@@ -4,26 +4,33 @@
 #include "project/ConfigsInstaller.hpp"
 #include "project/GlobalInstaller.hpp"
 #include "project/ProjectInstaller.hpp"
+#include "project/RemoteConfigInstaller.hpp"
 #include "project/VibrationInstaller.hpp"
 #include "project/settings/SettingsController.hpp"
 #include "tools/AppLifecycleController.hpp"
+#include "tools/MainThreadDispatcher.hpp"
+#include "tools/RemoteConfigController.hpp"
 #include "tools/RoutinesController.hpp"
 #include "tools/VibrationController.hpp"
 
 namespace Corvane::Project {
 
 void GlobalInstaller::InstallBindings(engine::di::Container& container) {
-    if (auto* hub = Tools::AppLifecycleController::Instance()) container.BindQueuedInstance(*hub);
+    // Made here, on the main thread, as the app starts: work that other threads queue (the ad
+    // network's callbacks) runs in its per-frame drain, which needs the dispatcher to exist.
+    Tools::MainThreadDispatcher::Instance();
+    container.BindLive<Tools::AppLifecycleController>(
+        [] { return Tools::AppLifecycleController::Instance(); });
     if (auto* runner = Tools::RoutinesController::Instance()) container.BindQueuedInstance(*runner);
-}
-
-void SceneHubInstaller::InstallBindings(engine::di::Container& container) {
-    if (auto* hub = Tools::AppLifecycleController::Instance()) container.BindQueuedInstance(*hub);
 }
 
 void ProjectInstaller::InstallBindings(engine::di::Container& container) {
     if (engine::World* world = engine::World::Current()) world->GetTime().targetFrameRate = kTargetFrameRate;
     container.BindQueuedInstance(*Settings::SettingsController::Instance()).As<Tools::IVibrationSetting>();
+}
+
+void RemoteConfigInstaller::InstallBindings(engine::di::Container& container) {
+    container.BindQueuedInstance(*Tools::RemoteConfigController::Instance());
 }
 
 void VibrationInstaller::InstallBindings(engine::di::Container& container) {

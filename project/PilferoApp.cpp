@@ -1,5 +1,7 @@
 #include "project/PilferoApp.hpp"
 
+#include "ads/AdsInstaller.hpp"
+#include "analytics/AnalyticsInstaller.hpp"
 #include "engine/animation/AnimationSystem.hpp"
 #include "engine/assets/AssetDatabase.hpp"
 #include "engine/assets/ObjectTemplate.hpp"
@@ -10,6 +12,7 @@
 #include "engine/navigation/NavigationWorld.hpp"
 #include "engine/physics/PhysicsWorld.hpp"
 #include "engine/prefs/DataDirectory.hpp"
+#include "engine/render/DebugGuiLayer.hpp"
 #include "engine/render/RenderScene.hpp"
 #include "engine/tween/TweenSystem.hpp"
 #include "engine/ui/DefaultIcons.hpp"
@@ -18,22 +21,35 @@
 #include "game/items/ItemAnimation.hpp"
 #include "game/ui/GameIcons.hpp"
 #include "project/ConfigsInstaller.hpp"
+#include "project/GameStateHash.hpp"
 #include "project/GlobalInstaller.hpp"
 #include "project/InputRouting.hpp"
+#include "project/LocalServices.hpp"
 #include "project/ProjectInstaller.hpp"
 #include "project/ProjectTypes.hpp"
+#include "project/RemoteConfigInstaller.hpp"
+#include "project/ScriptTestSteps.hpp"
 #include "project/VibrationInstaller.hpp"
 #include "project/game/GameLayers.hpp"
 #include "project/game/ragdoll/CharacterAnimation.hpp"
+#include "social/SocialInstaller.hpp"
+#include "tools/MainThreadDispatcher.hpp"
 #include "tools/PrefsController.hpp"
+#include "tools/cheats/CheatsInstaller.hpp"
 
 namespace Corvane::Project {
 
 struct PilferoApp::Installers {
     GlobalInstaller global;
-    SceneHubInstaller sceneHub;
     ProjectInstaller project;
+    std::unique_ptr<LocalServices> services;
+    std::unique_ptr<LocalServicesInstaller> localServices;
+    std::shared_ptr<Ads::AdsInstaller> ads;
+    std::shared_ptr<Analytics::AnalyticsInstaller> analytics;
+    Social::SocialInstaller social;
+    RemoteConfigInstaller remoteConfig;
     VibrationInstaller vibration;
+    Tools::CheatsInstaller cheats;
     std::shared_ptr<ConfigsInstaller> configs;
 };
 
@@ -64,6 +80,7 @@ void PilferoApp::AddSystems(engine::World& world) {
     Pilfero::Game::AddItemAnimation(animation);
     world.AddSystem<engine::tween::TweenSystem>();
     world.AddSystem<InputRouting>();
+    world.AddSystem<engine::render::DebugGuiLayer>();
     auto& ui = world.AddSystem<engine::ui::UiSystem>();
     // The game's icons are drawn by code into one atlas (stars, coins, buttons, hand, arrow, ...).
     engine::ui::SpriteAtlasBuilder icons;
@@ -79,17 +96,42 @@ void PilferoApp::Setup(engine::AppContext& app) {
     AddSystems(app.world);
     Tools::PrefsController::Open(engine::prefs::PrefsFilePath(app.dataDir));
 
+    // Reports from the services' threads reach the game through the main-thread queue: it is
+    // drained from the first frame on.
+    Tools::MainThreadDispatcher::Instance();
+    installers_->services = std::make_unique<LocalServices>(app.dataDir, app.options);
+    installers_->services->Attach(app.world);
+    installers_->localServices = std::make_unique<LocalServicesInstaller>(*installers_->services);
+
     auto& root = app.world.AddSystem<engine::CompositionRoot>();
     root.Project().AddInstaller(installers_->global);
     root.Project().AddInstaller(installers_->project);
+    // The services: the local stand-ins first, then ads, analytics, social, remote settings,
+    // haptics and the developer menu.
+    root.Project().AddInstaller(*installers_->localServices);
+    installers_->ads = app.assets.Load<Ads::AdsInstaller>(kAdsInstallerPath);
+    if (installers_->ads) {
+        installers_->ads->SetSdkKey(installers_->services->AdsSdkKey());
+        root.Project().AddInstaller(*installers_->ads);
+    } else {
+        engine::log::Error("PilferoApp", "Setup", "{} cannot be loaded; there are no ads", kAdsInstallerPath);
+    }
+    installers_->analytics = app.assets.Load<Analytics::AnalyticsInstaller>(kAnalyticsInstallerPath);
+    if (installers_->analytics)
+        root.Project().AddInstaller(*installers_->analytics);
+    else
+        engine::log::Error("PilferoApp", "Setup", "{} cannot be loaded; no analytics is sent",
+                           kAnalyticsInstallerPath);
+    root.Project().AddInstaller(installers_->social);
+    root.Project().AddInstaller(installers_->remoteConfig);
     root.Project().AddInstaller(installers_->vibration);
+    root.Project().AddInstaller(installers_->cheats);
     installers_->configs = app.assets.Load<ConfigsInstaller>(kConfigsInstallerPath);
     if (installers_->configs)
         root.Project().AddInstaller(*installers_->configs);
     else
         engine::log::Error("PilferoApp", "Setup", "{} cannot be loaded; the configs are not bound",
                            kConfigsInstallerPath);
-    root.AddSceneInstaller(installers_->sceneHub);
 
     app.world.SetBuildOrder({SceneFromTemplate(app.world, "LoadingScene", "scenes/LoadingScene"),
                              SceneFromTemplate(app.world, "GameScene", "scenes/GameScene")});
@@ -98,6 +140,8 @@ void PilferoApp::Setup(engine::AppContext& app) {
 }
 
 void PilferoApp::Shutdown() {
+    // The services' threads stop before the objects they call back go with the world.
+    if (installers_->services) installers_->services->Shutdown();
     Tools::PrefsController::Close();
 }
 
@@ -105,6 +149,11 @@ engine::AppHooks PilferoApp::Hooks() {
     engine::AppHooks hooks;
     hooks.setup = [this](engine::AppContext& app) { Setup(app); };
     hooks.shutdown = [this](engine::AppContext&) { Shutdown(); };
+    hooks.stateHash = [](engine::AppContext& app, engine::StateHasher& hasher) {
+        HashGameState(app.world, hasher);
+    };
+    hooks.testSteps.check = CheckScriptTestStep;
+    hooks.testSteps.run = RunScriptTestStep;
     return hooks;
 }
 

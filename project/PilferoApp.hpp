@@ -1,6 +1,6 @@
 #pragma once
-// Puts the game together on the engine's app loop: types, app-wide installers, the preferences
-// file and the build order (the loading scene, then the game scene).
+// Puts the game together on the engine's app loop: types, the local services, app-wide installers,
+// the preferences file and the build order (the loading scene, then the game scene).
 
 #include "engine/platform/App.hpp"
 
@@ -12,6 +12,8 @@ namespace Corvane::Project {
 inline constexpr int kLoadingSceneIndex = 0;
 inline constexpr int kGameSceneIndex = 1;
 inline constexpr const char* kConfigsInstallerPath = "configs/ConfigsInstaller";
+inline constexpr const char* kAdsInstallerPath = "configs/AdsInstaller";
+inline constexpr const char* kAnalyticsInstallerPath = "configs/AnalyticsInstaller";
 
 /// What the game keeps alive for the app's whole run.
 class PilferoApp {

@@ -1,5 +1,9 @@
 #include "project/ProjectTypes.hpp"
 
+#include "ads/AdsInstaller.hpp"
+#include "ads/MediationAdsConfigs.hpp"
+#include "analytics/AnalyticsConfigs.hpp"
+#include "analytics/AnalyticsInstaller.hpp"
 #include "engine/composition/RegisterComponent.hpp"
 #include "engine/navigation/NavigationTypes.hpp"
 #include "engine/physics/PhysicsTypes.hpp"
@@ -43,6 +47,7 @@
 #include "tools/MainThreadDispatcher.hpp"
 #include "tools/ResourcesController.hpp"
 #include "tools/RoutinesController.hpp"
+#include "tools/cheats/UICheatActivator.hpp"
 #include "tools/field_of_view/FieldOfView.hpp"
 #include "ui/UiScreensTypes.hpp"
 
@@ -69,6 +74,11 @@ void RegisterProjectTypes(engine::TypeRegistry& registry) {
     registry.Register<Configs::TrapsConfigs>();
     registry.Register<Configs::TrapConfig>();
     registry.Register<ConfigsInstaller>();
+    registry.Register<Ads::MediationAdsConfigs>();
+    registry.Register<Ads::AdsInstaller>();
+    registry.Register<Analytics::AnalyticsConfigs>();
+    registry.Register<Analytics::AnalyticsInstaller>();
+    RegisterComponent<Tools::UICheatActivator>(registry);
 
     RegisterComponent<Tools::AppLifecycleController>(registry);
     RegisterComponent<Tools::RoutinesController>(registry);

@@ -21,6 +21,8 @@ class PrefsController {
     static bool Open(const std::filesystem::path& file);
     static void Close();
     static bool IsOpen();
+    /// The open store, read only (a state hash walks it); nullptr while none is open.
+    static const engine::prefs::PrefsStore* OpenStore() { return Slot() ? &*Slot() : nullptr; }
 
     /// The member name, plus "_" and the postfix when the postfix is not empty.
     static std::string GetKey(EPrefsKey key, std::string_view postfix);

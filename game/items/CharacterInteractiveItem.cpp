@@ -58,6 +58,13 @@ void CharacterInteractiveItem::CheckExitInteractiveItem(engine::Collider& collid
     CheckCurrentCharacterInvoke();
 }
 
+void CharacterInteractiveItem::ReleaseCurrentCharacter() {
+    StopWaitRoutine();
+    const engine::Handle<BaseCharacterController> current = _currentCharacterController;
+    _currentCharacterController.Reset();
+    if (auto* character = current.Get()) character->SetInteractiveItemDoing(this, false);
+}
+
 void CharacterInteractiveItem::Unlist(BaseCharacterController& character) {
     character.onInteractiveItem.Remove<&CharacterInteractiveItem::OnCharacterInteractiveItem>(this);
     std::erase_if(_charactersControllers,

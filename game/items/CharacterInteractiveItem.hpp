@@ -48,6 +48,8 @@ class CharacterInteractiveItem : public BaseInteractiveItem {
                                             bool state);
     /// The class name the enter and exit log lines carry.
     virtual std::string_view LogClassName() const = 0;
+    /// Stops the running wait and lets go of the character being served, if any.
+    void ReleaseCurrentCharacter();
 
   private:
     struct Inside {

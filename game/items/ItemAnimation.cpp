@@ -33,6 +33,16 @@ AnimatorTransition When(std::string from, std::string to, std::string parameter,
     return transition;
 }
 
+AnimatorController TrapController(std::string_view name, const char* takeClip) {
+    AnimatorController controller;
+    controller.name = std::string(name);
+    controller.parameters = {{"take", AnimatorParameterType::Trigger, false}};
+    controller.states = {{"Idle", "", 1.0f}, {"Take", takeClip, 1.0f}};
+    controller.transitions = {When(std::string(AnimatorTransition::kAnyState), "Take", "take", true, 0.0f)};
+    controller.defaultState = "Idle";
+    return controller;
+}
+
 }  // namespace
 
 AnimationClip ValuableHighlightClip() {
@@ -74,6 +84,15 @@ AnimationClip TrapTakeClip() {
     return clip;
 }
 
+AnimationClip SeatTrapTakeClip() {
+    constexpr float kLength = 0.6f;
+    AnimationClip clip = engine::ClipBuilder("SeatTrapTake", kLength, false)
+                             .Swing(kItemModelBone, {6.0f, 0.0f, 0.0f}, 0.0f, {0.0f, 0.0f, 0.0f}, 2)
+                             .Build();
+    AddCallback(clip, 0.1f, "invoke");
+    return clip;
+}
+
 AnimatorController ValuableAnimatorController() {
     AnimatorController controller;
     controller.name = std::string(kValuableAnimatorController);
@@ -89,20 +108,20 @@ AnimatorController ValuableAnimatorController() {
 }
 
 AnimatorController TrapAnimatorController() {
-    AnimatorController controller;
-    controller.name = std::string(kTrapAnimatorController);
-    controller.parameters = {{"take", AnimatorParameterType::Trigger, false}};
-    controller.states = {{"Idle", "", 1.0f}, {"Take", "TrapTake", 1.0f}};
-    controller.transitions = {When(std::string(AnimatorTransition::kAnyState), "Take", "take", true, 0.0f)};
-    controller.defaultState = "Idle";
-    return controller;
+    return TrapController(kTrapAnimatorController, "TrapTake");
+}
+
+AnimatorController SeatTrapAnimatorController() {
+    return TrapController(kSeatTrapAnimatorController, "SeatTrapTake");
 }
 
 void AddItemAnimation(engine::AnimationSystem& animation) {
-    for (AnimationClip clip : {ValuableHighlightClip(), ValuableTakeClip(), TrapTakeClip()})
+    for (AnimationClip clip :
+         {ValuableHighlightClip(), ValuableTakeClip(), TrapTakeClip(), SeatTrapTakeClip()})
         animation.Clips().Add(std::move(clip), "item clips");
     animation.AddController(ValuableAnimatorController(), "ItemAnimation");
     animation.AddController(TrapAnimatorController(), "ItemAnimation");
+    animation.AddController(SeatTrapAnimatorController(), "ItemAnimation");
 }
 
 }  // namespace Corvane::Pilfero::Game

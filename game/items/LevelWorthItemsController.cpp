@@ -45,11 +45,21 @@ void LevelWorthItemsController::OnItemInvoke(BaseInteractiveItem* item, bool ful
     CheckAllItemsInvoke();
 }
 
-void LevelWorthItemsController::CheckAllItemsInvoke() {
+bool LevelWorthItemsController::AreAllItemsTaken() const {
     // Valuables gone from the house (none in shipped content) cannot be taken, so they do not count.
     const auto live =
         std::count_if(_items.begin(), _items.end(), [](const auto& h) { return static_cast<bool>(h); });
-    if (_collectItems == static_cast<std::int32_t>(live)) onAllItemsInvoke.Raise();
+    return _collectItems >= static_cast<std::int32_t>(live);
+}
+
+void LevelWorthItemsController::TakeItem(WorthInteractiveItem& item) {
+    const engine::Handle<WorthInteractiveItem> handle(item);
+    if (std::find(_items.begin(), _items.end(), handle) == _items.end()) return;
+    item.Take();
+}
+
+void LevelWorthItemsController::CheckAllItemsInvoke() {
+    if (AreAllItemsTaken()) onAllItemsInvoke.Raise();
 }
 
 }  // namespace Corvane::Pilfero::Game

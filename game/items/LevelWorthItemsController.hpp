@@ -39,6 +39,11 @@ class LevelWorthItemsController : public engine::Component, public Project::Game
     std::int32_t GetWorthValues() const;
     /// Valuables taken in this run.
     std::int32_t CollectedCount() const { return _collectItems; }
+    /// True when nothing is left to take: every valuable is taken, or the stage has none.
+    bool AreAllItemsTaken() const;
+    /// Takes `item` at once, as though the burglar had stood at it for its time (test scripts and
+    /// developer tools). An item that is not active, or not this stage's, is left alone.
+    void TakeItem(WorthInteractiveItem& item);
 
   private:
     void OnItemInvoke(BaseInteractiveItem* item, bool full);

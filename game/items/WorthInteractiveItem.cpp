@@ -37,6 +37,12 @@ void WorthInteractiveItem::SetActive(bool value) {
         if (auto* animator = _animator.Get()) animator->SetEnabled(true);
 }
 
+void WorthInteractiveItem::Take() {
+    if (!IsActive()) return;
+    ReleaseCurrentCharacter();
+    OnInvoke(true);
+}
+
 void WorthInteractiveItem::OnInvoke(bool full) {
     engine::Animator* animator = _animator.Get();
     if (!full) {

@@ -47,6 +47,9 @@ class WorthInteractiveItem : public BasePlayerInteractiveItem {
     void SetActive(bool value) override;
 
     std::int32_t GetValue() const { return _value; }
+    /// Goes off now, as when the burglar's wait ends, without anyone standing at it; nothing when
+    /// it is not active. For test scripts and developer tools.
+    void Take();
 
   protected:
     void OnCreate() override;

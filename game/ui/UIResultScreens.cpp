@@ -157,7 +157,10 @@ void UILevelCompleteScreen::DoHide(Callback callback) {
 }
 
 void UILevelCompleteScreen::OnContinueButtonClick() {
+    // Continue owns the flow from here (the coins fly, then the next level loads): a Restart now
+    // would race that load.
     SetButton(_continueButton, false);
+    SetButton(_restartButton, false);
     PlayLightImpact();
     ApplyLevelData([this] {
         onContinueButtonClick.Raise();
@@ -236,6 +239,7 @@ void UILevelCompleteScreen::FlyCoins(int count, Callback finish) {
 
 void UILevelCompleteScreen::OnRestartButtonClick() {
     SetButton(_restartButton, false);
+    SetButton(_continueButton, false);
     PlayLightImpact();
     onRestartButtonClick.Raise();
     DoHide(nullptr);

@@ -24,6 +24,7 @@ enum class EInteractiveItemId : int {
 template <>
 struct engine::EnumNames<Corvane::Pilfero::Game::EInteractiveItemId> {
     using E = Corvane::Pilfero::Game::EInteractiveItemId;
+    static constexpr bool numbersAccepted = true;  // content stores the numbers
     static constexpr std::array<std::pair<E, std::string_view>, 6> values{{
         {E::NONE, "NONE"},
         {E::WORTH_MONEY, "WORTH_MONEY"},

@@ -23,4 +23,8 @@ int LevelConfig::GetStarsByMoney(std::int32_t value, std::int32_t maxValue) cons
     return stars;
 }
 
+void LevelConfig::ValidateLinks(engine::ContentErrors& errors, const engine::ContentLookup& content) const {
+    RequireTemplate(errors, content, "_assetPath", _assetPath);
+}
+
 }  // namespace Corvane::Project::Configs

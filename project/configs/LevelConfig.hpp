@@ -48,6 +48,7 @@ class LevelConfig : public engine::DataAsset {
     int GetStarsByMoney(std::int32_t money) const { return GetStarsByMoney(money, _maxWorthValues); }
 
     void Validate(engine::ContentErrors& errors) const override;
+    void ValidateLinks(engine::ContentErrors& errors, const engine::ContentLookup& content) const override;
 
   private:
     int GetStarsByMoney(std::int32_t value, std::int32_t maxValue) const;

@@ -5,6 +5,7 @@
 #include "tools/PrefsController.hpp"
 
 #include <algorithm>
+#include <limits>
 #include <random>
 #include <string>
 
@@ -25,8 +26,18 @@ void LevelsConfigs::Validate(engine::ContentErrors& errors) const {
     if (_configs.empty()) errors.Add("/fields/_configs", "at least one level is needed");
     if (_levelColorsConfigs.empty())
         errors.Add("/fields/_levelColorsConfigs", "at least one colour theme is needed");
-    for (std::size_t i = 0; i < _configs.size(); ++i)
-        if (!_configs[i]) errors.Add("/fields/_configs/" + std::to_string(i), "every level must be set");
+    for (std::size_t i = 0; i < _configs.size(); ++i) {
+        if (!_configs[i]) {
+            errors.Add("/fields/_configs/" + std::to_string(i), "every level must be set");
+            continue;
+        }
+        // A level's position is its index (its progress flags' postfix): one config in two places
+        // would take the later index and share its flags with the earlier one.
+        for (std::size_t j = 0; j < i; ++j)
+            if (_configs[j] && _configs[j].Get() == _configs[i].Get())
+                errors.Add("/fields/_configs/" + std::to_string(i),
+                           "'" + _configs[i].path + "' is listed twice (also at " + std::to_string(j) + ")");
+    }
     RequireNonNegative(errors, "_colorsDistance", _colorsDistance);
 }
 
@@ -79,14 +90,16 @@ bool LevelsConfigs::IsLevelComplete(const LevelConfig& config) const {
     return config.GetLevelIndex() < PrefsController::GetInt(EPrefsKey::player_level_current, 0);
 }
 
-void LevelsConfigs::SetLevelAsComplete(const LevelConfig& config) {
+void LevelsConfigs::SetLevelAsComplete(const LevelConfig& config, int playedLevelIndex) {
     PrefsController::SetBool(EPrefsKey::game_level_complete, std::to_string(config.GetLevelIndex()), true,
                              true);
-    // The counter is the index of the level to play next: replaying an earlier level must not
-    // move it past the level after the one played.
+    // The counter is the index of the level to play next. It follows the level played, not its
+    // config: past the authored list the configs are reused, and the config's index would freeze
+    // the counter. Replaying an earlier level must not move it past the level after the one played.
     const std::int32_t stored = PrefsController::GetInt(EPrefsKey::player_level_current, 0);
-    PrefsController::SetInt(EPrefsKey::player_level_current, std::max(stored, config.GetLevelIndex() + 1),
-                            true);
+    const std::int32_t next =
+        playedLevelIndex < std::numeric_limits<std::int32_t>::max() ? playedLevelIndex + 1 : playedLevelIndex;
+    PrefsController::SetInt(EPrefsKey::player_level_current, std::max(stored, next), true);
     if (config.IsTutorLevel()) SetLevelTutorialAsComplete(config);
 }
 

@@ -39,7 +39,10 @@ class LevelsConfigs : public engine::DataAsset {
     LevelColorsConfig* GetLevelColorConfig(int levelIndex) const;
 
     bool IsLevelComplete(const LevelConfig& config) const;
-    void SetLevelAsComplete(const LevelConfig& config);
+    /// Marks `config` complete and raises the stored counter to the level after the one played.
+    /// `playedLevelIndex` is the index of the level being played, which past the authored list is
+    /// not the config's own index (the config is drawn again from the authored ones).
+    void SetLevelAsComplete(const LevelConfig& config, int playedLevelIndex);
     bool IsLevelIsTutorial(const LevelConfig& config) const { return config.IsTutorLevel(); }
     void SetLevelTutorialAsComplete(const LevelConfig& config);
     bool IsLevelTutorComplete(const LevelConfig& config) const;

@@ -15,4 +15,8 @@ void TrapConfig::Validate(engine::ContentErrors& errors) const {
     RequireNonNegative(errors, "_placeRadius", _placeRadius);
 }
 
+void TrapConfig::ValidateLinks(engine::ContentErrors& errors, const engine::ContentLookup& content) const {
+    RequireTemplate(errors, content, "_assetPath", _assetPath);
+}
+
 }  // namespace Corvane::Project::Configs

@@ -54,6 +54,7 @@ class TrapConfig : public engine::DataAsset {
     void Initialize() {}
 
     void Validate(engine::ContentErrors& errors) const override;
+    void ValidateLinks(engine::ContentErrors& errors, const engine::ContentLookup& content) const override;
 };
 
 }  // namespace Corvane::Project::Configs

@@ -23,8 +23,19 @@ TrapConfig* TrapsConfigs::GetItemConfig(Pilfero::Game::EInteractiveItemId trapId
 }
 
 void TrapsConfigs::Validate(engine::ContentErrors& errors) const {
-    for (std::size_t i = 0; i < _configs.size(); ++i)
-        if (!_configs[i]) errors.Add("/fields/_configs/" + std::to_string(i), "every trap must be set");
+    for (std::size_t i = 0; i < _configs.size(); ++i) {
+        if (!_configs[i]) {
+            errors.Add("/fields/_configs/" + std::to_string(i), "every trap must be set");
+            continue;
+        }
+        // Pools and lookups are keyed by the kind: a second config of a kind would never be used.
+        for (std::size_t j = 0; j < i; ++j)
+            if (_configs[j] && _configs[j]->GetItemId() == _configs[i]->GetItemId())
+                errors.Add("/fields/_configs/" + std::to_string(i),
+                           "'" + _configs[i].path + "' is a second " +
+                               std::string(engine::EnumName(_configs[i]->GetItemId())) +
+                               " trap (the first is '" + _configs[j].path + "')");
+    }
 }
 
 }  // namespace Corvane::Project::Configs

@@ -1,8 +1,11 @@
 #include "project/game/GameController.hpp"
 
+#include "analytics/AnalyticsController.hpp"
+#include "engine/core/World.hpp"
 #include "engine/log/Log.hpp"
 #include "tools/VibrationController.hpp"
 
+#include <algorithm>
 #include <cmath>
 
 namespace Corvane::Project::Game {
@@ -49,10 +52,13 @@ void GameController::Dispose() {
         if (auto* hub = hub_.Get()) hub->onApplicationPause.Remove<&GameController::OnAppPause>(this);
 }
 
+void GameController::OnCreate() {
+    _levelStartTime = GetWorld().GetTime().unscaledTime;
+}
+
 int GameController::LevelTimeSeconds() const {
-    const auto elapsed =
-        std::chrono::duration<double>(std::chrono::steady_clock::now() - _levelStartTime).count();
-    return static_cast<int>(std::ceil(elapsed));
+    const double elapsed = GetWorld().GetTime().unscaledTime - _levelStartTime;
+    return static_cast<int>(std::ceil(std::max(0.0, elapsed)));
 }
 
 bool GameController::CheckNextStep(bool loadLevelItem, bool loadLevelStage) {
@@ -62,6 +68,12 @@ bool GameController::CheckNextStep(bool loadLevelItem, bool loadLevelStage) {
 
 bool GameController::LoadLevelItem() {
     if (isLoading_ || !_levelsController || _gameConfigs == nullptr) return false;
+    // A restart still fading in its info screen loses that fade to this load, so its callback
+    // never runs: the load supersedes it and releases its guard, and ends in a shown level itself.
+    if (isRestarting_) {
+        engine::log::Info("GameController", "LoadLevelItem", "a pending restart gives way to the level load");
+        isRestarting_ = false;
+    }
     isLoading_ = true;
     const float delay = _gameConfigs->LevelsChangeDelay();
     auto afterShow = [this, delay] {
@@ -145,12 +157,15 @@ bool GameController::RestartLevel(bool) {
     return true;
 }
 
-void GameController::OnLevelConfigSet(int levelIndex, Configs::LevelConfig*) {
-    engine::log::Info("GameController", "OnLevelConfigSet", "level_start levelIndex = {}", levelIndex);
+void GameController::OnLevelConfigSet(int levelIndex, Configs::LevelConfig* levelConfig) {
+    // Which config plays tells a tester the level drawn once the authored list is used up.
+    engine::log::Info("GameController", "OnLevelConfigSet", "level_start levelIndex = {}, config = {}",
+                      levelIndex, levelConfig != nullptr ? levelConfig->Path() : std::string("none"));
+    Analytics::AnalyticsController::Instance()->level_start(levelIndex, levelConfig);
 }
 
 void GameController::OnLevelItemSet(int, LevelItem* levelItem) {
-    _levelStartTime = std::chrono::steady_clock::now();
+    _levelStartTime = GetWorld().GetTime().unscaledTime;
     levelItem->onLevelStageSet.Remove<&GameController::OnLevelStageItemSet>(this);
     levelItem->onLevelStageSet.Add<&GameController::OnLevelStageItemSet>(this);
     levelItem->onComplete.Remove<&GameController::OnLevelItemComplete>(this);
@@ -172,10 +187,12 @@ void GameController::OnLevelItemComplete(LevelItem* levelItem) {
     // The level's money over every stage played in this attempt, not only the last stage's.
     const std::int32_t stolenCoins = levelItem->GetLevelMoney();
     if (_levelsConfigs != nullptr && levelItem->GetLevelConfig() != nullptr)
-        _levelsConfigs->SetLevelAsComplete(*levelItem->GetLevelConfig());
+        _levelsConfigs->SetLevelAsComplete(*levelItem->GetLevelConfig(), levelId);
     engine::log::Info("GameController", "OnLevelItemComplete",
                       "level_complete levelId = {}, levelTime = {}, coins = {}", levelId, LevelTimeSeconds(),
                       stolenCoins);
+    Analytics::AnalyticsController::Instance()->level_complete(levelId, levelItem->GetLevelConfig(),
+                                                               LevelTimeSeconds(), stolenCoins);
     if (auto* vibration = Tools::VibrationController::Instance())
         vibration->Play(Tools::EVibrationType::Warning);
     if (auto* screen = _levelCompleteScreen.Get()) screen->DoShow(nullptr);
@@ -186,6 +203,8 @@ void GameController::OnLevelItemFailed(LevelItem* levelItem, EGameFailedReason r
     engine::log::Info("GameController", "OnLevelItemFailed",
                       "level_failed levelId = {}, levelTime = {}, coins = {}, reason = {}", levelId,
                       LevelTimeSeconds(), levelItem->GetLevelMoney(), engine::EnumName(reason));
+    Analytics::AnalyticsController::Instance()->level_failed(
+        levelId, levelItem->GetLevelConfig(), LevelTimeSeconds(), levelItem->GetLevelMoney(), reason);
     if (auto* vibration = Tools::VibrationController::Instance())
         vibration->Play(Tools::EVibrationType::Failure);
     if (auto* screen = _levelFailedScreen.Get()) screen->DoShow(reason, nullptr);

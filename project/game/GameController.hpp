@@ -15,8 +15,6 @@
 #include "tools/AppLifecycleController.hpp"
 #include "tools/RoutinesController.hpp"
 
-#include <chrono>
-
 namespace Corvane::Project::Game {
 
 class GameController : public engine::Component,
@@ -48,7 +46,8 @@ class GameController : public engine::Component,
     bool IsLoading() const { return isLoading_; }
     bool IsRestarting() const { return isRestarting_; }
     bool IsStarted() const { return started_; }
-    /// Seconds since the current level item was set up, on a monotonic clock, rounded up.
+    /// Seconds since the current level item was set up, rounded up: the engine's unscaled clock,
+    /// which a headless run steps with its frame times.
     int LevelTimeSeconds() const;
 
   private:
@@ -69,6 +68,7 @@ class GameController : public engine::Component,
     void OnLevelRestartButtonClick() { RestartLevel(false); }
     // Pausing and resuming neither pauses nor changes the level (the hub relays the same callback).
     void OnAppPause(bool) override {}
+    void OnCreate() override;
 
     Configs::GameConfigs* _gameConfigs = nullptr;
     Configs::LevelsConfigs* _levelsConfigs = nullptr;
@@ -81,7 +81,7 @@ class GameController : public engine::Component,
     bool isLoading_ = false;
     bool isRestarting_ = false;
     bool started_ = false;
-    std::chrono::steady_clock::time_point _levelStartTime = std::chrono::steady_clock::now();
+    double _levelStartTime = 0.0;  ///< [s] the world's unscaled time when the level item was set up
 };
 
 class DevGameController : public GameController {};

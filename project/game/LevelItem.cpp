@@ -124,6 +124,9 @@ std::int32_t LevelItem::GetLevelMoney() const {
 std::string LevelItem::CheckStagesWorth(const Configs::LevelConfig& config) const {
     if (config.GetScoresStars().empty()) return {};
     const std::int32_t total = GetWorthValue();
+    // No worth at all: no share of it can reach a threshold (0 of 0 is no star), so no stage of the
+    // level could ever be completed.
+    if (total <= 0) return "its valuables are worth nothing in total, so no star can ever be earned";
     const auto& thresholds = config.GetScoresStars();
     const std::int32_t first = *std::min_element(thresholds.begin(), thresholds.end());
     for (std::size_t i = 0; i < _stages.size(); ++i) {

@@ -83,6 +83,10 @@ void LevelStageItem::SetActive(bool value) {
     if (value) {
         onStart.Raise(this);
         CheckStartTutorial();
+        // The valuables report "all taken" while they are activated, before the stage counts as
+        // active, so a stage with nothing (left) to take asks the burglar to leave here.
+        const auto* items = _interactiveItemsController.Get();
+        if (items == nullptr || items->AreAllItemsTaken()) OnNeedToExit(true);
     } else {
         onStop.Raise(this);
     }

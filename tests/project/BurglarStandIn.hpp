@@ -39,6 +39,11 @@ class BurglarStandIn {
             for (int frame = 0; frame < 60 * 5 && item->IsActive(); ++frame) world_.Step(1.0f / 60.0f);
         }
     }
+    /// Switches the stage's residents off, for tests of the stage's other rules: a stand-in who
+    /// jumps from spot to spot would otherwise be seen wherever a cone happens to be.
+    void LookAway(Game::LevelStageItem& stage) {
+        if (auto* residents = stage.GetEnemiesController()) residents->SetActive(false);
+    }
     void Leave(Game::LevelStageItem& stage) {
         MoveTo(stage.GetEnterExitController()->GetExitPoint()->Position());
     }

@@ -7,6 +7,7 @@
 
 #include <gtest/gtest.h>
 
+#include <ostream>
 #include <set>
 
 namespace Corvane::Project::Configs {
@@ -81,21 +82,50 @@ TEST(LevelConfigTest, ResourcesPathDropsOnlyTheTemplateExtension) {
     EXPECT_EQ(MakeLevel("levels/a.json.json")->GetResourcesPath(), "levels/a.json");
 }
 
+struct CounterCase {
+    int stored;       ///< the counter before the level was completed (-1: never stored)
+    int playedIndex;  ///< the index of the level being played
+    int configIndex;  ///< the authored config it plays
+    int expected;
+    const char* what;
+};
+
+void PrintTo(const CounterCase& c, std::ostream* os) {
+    *os << c.what;
+}
+
+class CounterTest : public Tools::PrefsFixture, public ::testing::WithParamInterface<CounterCase> {};
+
+TEST_P(CounterTest, CompletingALevelStoresTheLevelAfterTheOnePlayedUnlessTheCounterIsAhead) {
+    const CounterCase& c = GetParam();
+    LevelsConfigs levels = MakeLevels(10);
+    if (c.stored >= 0) Tools::PrefsController::SetInt(Tools::EPrefsKey::player_level_current, c.stored, true);
+    levels.SetLevelAsComplete(*levels._configs[static_cast<std::size_t>(c.configIndex)], c.playedIndex);
+    EXPECT_EQ(Tools::PrefsController::GetInt(Tools::EPrefsKey::player_level_current, 0), c.expected)
+        << c.what;
+    EXPECT_TRUE(Tools::PrefsController::GetBool(Tools::EPrefsKey::game_level_complete,
+                                                std::to_string(c.configIndex), false))
+        << "the flag is the config's";
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Levels, CounterTest,
+    ::testing::Values(CounterCase{-1, 0, 0, 1, "the first level on a fresh install"},
+                      CounterCase{7, 7, 7, 8, "the level the counter names"},
+                      CounterCase{7, 3, 3, 7, "replaying an earlier level"},
+                      CounterCase{8, 7, 7, 8, "completing the same level again"},
+                      CounterCase{10, 10, 4, 11, "the first level past the authored list"},
+                      CounterCase{11, 11, 4, 12, "a drawn level reusing a config already played"},
+                      CounterCase{25, 25, 0, 26, "far past the list, config 0"},
+                      CounterCase{30, 12, 2, 30, "replaying a drawn level"}));
+
 using ProgressTest = Tools::PrefsFixture;
 
-TEST_F(ProgressTest, CompletingALevelNeverMovesTheCounterPastTheLevelAfterItAndSetsItsFlags) {
+TEST_F(ProgressTest, CompletingATutorialLevelMarksItsTutorialAndTheCounterTellsWhatIsComplete) {
     LevelsConfigs levels = MakeLevels(10);
     levels._configs[3]->_isTutorLevel = true;
-    Tools::PrefsController::SetInt(Tools::EPrefsKey::player_level_current, 7, true);
-    levels.SetLevelAsComplete(*levels._configs[3]);
-    EXPECT_EQ(Tools::PrefsController::GetInt(Tools::EPrefsKey::player_level_current, 0), 7)
-        << "replaying level 3";
-    levels.SetLevelAsComplete(*levels._configs[7]);
-    EXPECT_EQ(Tools::PrefsController::GetInt(Tools::EPrefsKey::player_level_current, 0), 8);
-    levels.SetLevelAsComplete(*levels._configs[7]);
-    EXPECT_EQ(Tools::PrefsController::GetInt(Tools::EPrefsKey::player_level_current, 0), 8)
-        << "completing it again";
-    EXPECT_TRUE(Tools::PrefsController::GetBool(Tools::EPrefsKey::game_level_complete, "3", false));
+    levels.SetLevelAsComplete(*levels._configs[3], 3);
+    levels.SetLevelAsComplete(*levels._configs[7], 7);
     EXPECT_TRUE(levels.IsLevelTutorComplete(*levels._configs[3]));
     EXPECT_FALSE(levels.IsLevelTutorComplete(*levels._configs[4]));
     EXPECT_TRUE(levels.IsLevelComplete(*levels._configs[7]));

@@ -4,8 +4,11 @@
 #include "engine/log/LogCapture.hpp"
 #include "project/ConfigsInstaller.hpp"
 #include "project/ProjectTypes.hpp"
+#include "project/configs/TrapConfig.hpp"
 
 #include <fstream>
+
+#include <unistd.h>
 
 namespace Corvane::Project {
 namespace {
@@ -42,8 +45,7 @@ TEST_P(BrokenConfigTest, IsRefusedNamingTheFileAndField) {
         std::filesystem::temp_directory_path() / ("pilfero-content-" + std::string(GetParam().name));
     std::filesystem::remove_all(root);
     std::filesystem::create_directories(root);
-    std::filesystem::copy(ShippedAssets() / "configs", root / "configs",
-                          std::filesystem::copy_options::recursive);
+    std::filesystem::copy(ShippedAssets(), root, std::filesystem::copy_options::recursive);
     std::ofstream(root / (std::string(GetParam().path) + ".json")) << GetParam().json;
     engine::AssetDatabase db(root, registry);
     engine::log::ScopedLogCapture capture;
@@ -77,15 +79,59 @@ INSTANTIATE_TEST_SUITE_P(
         BrokenConfig{
             "MissingLevelFile", "configs/LevelsConfigs",
             R"({ "asset": "LevelsConfigs", "fields": { "_configs": ["configs/levels/Nope"], "_levelColorsConfigs": ["configs/themes/Dusk"] } })",
-            "/fields/_configs/0: cannot use asset 'configs/levels/Nope'"}),
+            "/fields/_configs/0: cannot use asset 'configs/levels/Nope'"},
+        BrokenConfig{"LevelWithoutTemplate", "configs/levels/Level02",
+                     R"({ "asset": "LevelConfig", "fields": { "_assetPath": "" } })",
+                     "/fields/_assetPath: the path of the object template is missing"},
+        BrokenConfig{
+            "LevelTemplateMissing", "configs/levels/Level02",
+            R"({ "asset": "LevelConfig", "fields": { "_assetPath": "levels/Level99.json" } })",
+            "/fields/_assetPath: names no template: no such asset (resources path 'levels/Level99')"},
+        BrokenConfig{"LevelTemplateOutsideTheAssets", "configs/levels/Level02",
+                     R"({ "asset": "LevelConfig", "fields": { "_assetPath": "../Level01" } })",
+                     "/fields/_assetPath: names no template: resources path '../Level01' is refused"},
+        BrokenConfig{
+            "TrapTemplateMissing", "configs/traps/StunToilet",
+            R"({ "asset": "TrapConfig", "fields": { "_itemId": "TRAP_STUN_TOILET", "_assetPath": "traps/Sink" } })",
+            "/fields/_assetPath: names no template: no such asset (resources path 'traps/Sink')"},
+        BrokenConfig{
+            "TrapTemplateIsAFolder", "configs/traps/StunToilet",
+            R"({ "asset": "TrapConfig", "fields": { "_itemId": "TRAP_STUN_TOILET", "_assetPath": "traps" } })",
+            "/fields/_assetPath: names no template"},
+        BrokenConfig{
+            "ItemIdNumberOfNoKind", "configs/traps/StunToilet",
+            R"({ "asset": "TrapConfig", "fields": { "_itemId": 2013, "_assetPath": "traps/StunToilet" } })",
+            "/fields/_itemId: no EInteractiveItemId has the number 2013"},
+        BrokenConfig{
+            "LevelListedTwice", "configs/LevelsConfigs",
+            R"({ "asset": "LevelsConfigs", "fields": { "_configs": ["configs/levels/Level01", "configs/levels/Level02", "configs/levels/Level01"], "_levelColorsConfigs": ["configs/themes/Dusk"] } })",
+            "/fields/_configs/2: 'configs/levels/Level01' is listed twice (also at 0)"},
+        BrokenConfig{
+            "TwoTrapsOfOneKind", "configs/TrapsConfigs",
+            R"({ "asset": "TrapsConfigs", "fields": { "_configs": ["configs/traps/StunBanana", "configs/traps/StunToilet", "configs/traps/StunBanana"] } })",
+            "/fields/_configs/2: 'configs/traps/StunBanana' is a second TRAP_STUN_BANANA trap"}),
     [](const auto& info) { return std::string(info.param.name); });
+
+TEST_F(ContentTest, ATrapKindMayBeWrittenByItsNumber) {
+    const auto root =
+        std::filesystem::temp_directory_path() / ("pilfero-item-number-" + std::to_string(::getpid()));
+    std::filesystem::remove_all(root);
+    std::filesystem::copy(ShippedAssets(), root, std::filesystem::copy_options::recursive);
+    std::ofstream(root / "configs/traps/KillCatapult.json")
+        << R"({ "asset": "TrapConfig", "fields": { "_itemId": 2121, "_assetPath": "traps/KillCatapult" } })";
+    engine::AssetDatabase db(root, registry);
+    engine::ContentErrors errors;
+    auto trap = db.Load<Configs::TrapConfig>("configs/traps/KillCatapult", &errors);
+    ASSERT_TRUE(trap) << errors.Summary();
+    EXPECT_EQ(trap->GetItemId(), Pilfero::Game::EInteractiveItemId::TRAP_KILL_CATAPULT);
+    std::filesystem::remove_all(root);
+}
 
 TEST_F(ContentTest, ABrokenLevelIsReportedThroughTheInstallerThatNeedsIt) {
     const auto root = std::filesystem::temp_directory_path() / "pilfero-content-nested";
     std::filesystem::remove_all(root);
     std::filesystem::create_directories(root);
-    std::filesystem::copy(ShippedAssets() / "configs", root / "configs",
-                          std::filesystem::copy_options::recursive);
+    std::filesystem::copy(ShippedAssets(), root, std::filesystem::copy_options::recursive);
     std::ofstream(root / "configs/levels/Level03.json")
         << R"({ "asset": "LevelConfig", "fields": { "_timer": "long" } })";
     engine::AssetDatabase db(root, registry);

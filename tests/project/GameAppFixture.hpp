@@ -28,8 +28,17 @@ inline constexpr int kTutorialLevels = 3;
 inline constexpr int kFirstPlayLevel = kTutorialLevels;
 
 class GameAppFixture : public ::testing::Test {
+  protected:
+    GameAppFixture() {
+        std::random_device rd;
+        dataDir = std::filesystem::temp_directory_path() / ("pilfero-game-" + std::to_string(rd()));
+        std::filesystem::create_directories(dataDir);
+        options.headless = true;  // the local services run on frames, as in any headless run
+    }
+
   public:
     ~GameAppFixture() override {
+        if (game) game->Shutdown();
         app.reset();
         world.reset();
         Tools::PrefsController::Close();
@@ -37,16 +46,11 @@ class GameAppFixture : public ::testing::Test {
     }
 
   protected:
-    GameAppFixture() {
-        std::random_device rd;
-        dataDir = std::filesystem::temp_directory_path() / ("pilfero-game-" + std::to_string(rd()));
-        std::filesystem::create_directories(dataDir);
-    }
-
     /// Builds the world and the game's composition, then loads the first scene.
     void Start() {
         world = std::make_unique<engine::World>(1);
         auto& assets = world->AddSystem<engine::AssetDatabase>(ShippedAssets(), registry);
+        assets.SetCompletion(engine::AssetCompletion::NextFrame);  // as a headless run: frame for frame
         input = &world->AddSystem<engine::InputQueue>();
         game = std::make_unique<PilferoApp>();
         app = std::make_unique<engine::AppContext>(

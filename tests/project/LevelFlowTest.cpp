@@ -2,11 +2,18 @@
 #include "BurglarStandIn.hpp"
 #include "GameAppFixture.hpp"
 
+#include "engine/core/StateHash.hpp"
 #include "engine/log/LogCapture.hpp"
 #include "game/PlayerMoneyController.hpp"
 #include "game/ui/UIResultScreens.hpp"
+#include "project/GameStateHash.hpp"
 #include "project/game/GameController.hpp"
 #include "project/game/LevelsController.hpp"
+
+#include <cmath>
+#include <fstream>
+
+#include <unistd.h>
 
 namespace Corvane::Project {
 namespace {
@@ -42,6 +49,7 @@ class LevelFlowTest : public GameAppFixture {
     /// Plays the current stage: in, take `money`, out.
     void PlayStage(int money) {
         LevelStageItem& stage = WaitForStage();
+        burglar->LookAway(stage);
         burglar->Enter(stage);
         burglar->Take(stage, money);
         burglar->Leave(stage);
@@ -133,6 +141,77 @@ TEST_F(LevelFlowTest, ARestartPressedDuringTheInfoScreenFadeIsIgnoredAndPlayGoes
     EXPECT_TRUE(Levels().GetCurrentLevelItem()->GetCurrentStageItem()->IsComplete());
 }
 
+TEST_F(LevelFlowTest, ARestartRacingContinuesCoinFlightEndsInAShownLevelAndLeavesRestartsWorking) {
+    StartGame();
+    PlayStage(50);
+    ASSERT_TRUE(StepUntil([&] { return CompleteScreen().IsVisible(); }));
+    Step(90);
+    CompleteScreen().OnContinueButtonClick();
+    EXPECT_FALSE(CompleteScreen()._restartButton->Interactable()) << "Continue owns the flow now";
+    Step(48);  // 0.8 s into the 1 s flight of the coins
+    ASSERT_TRUE(Game().RestartLevel(false)) << "the top bar's restart reaches the controller directly";
+    LevelStageItem& stage = WaitForStage();
+    EXPECT_FALSE(Game().IsRestarting()) << "the load released the restart whose fade it killed";
+    EXPECT_EQ(Levels().GetCurrentLevelIndex(), kFirstPlayLevel + 1);
+
+    // A failure still shows its screen, and a restart from it plays the level again.
+    burglar->Enter(stage);
+    burglar->Leave(stage);
+    auto& failed = *world->FindFirstActive<Pilfero::Game::UI::UILevelFailedScreen>();
+    ASSERT_TRUE(StepUntil([&] { return failed.IsVisible(); }));
+    ASSERT_TRUE(Game().RestartLevel(false));
+    LevelStageItem& again = WaitForStage();
+    EXPECT_TRUE(StepUntil([&] { return !Game().IsRestarting(); }));
+    EXPECT_TRUE(again.IsActive());
+    EXPECT_EQ(again.FailedReason(), EGameFailedReason::NONE);
+}
+
+TEST_F(LevelFlowTest, TheLevelTimeIsTheEnginesClockSinceTheLevelWasSetUpRestartsIncluded) {
+    StartGame();
+    double setUpAt = -1.0;
+    Levels().onLevelItemSet.Add(&setUpAt, [&](int, LevelItem*) { setUpAt = world->GetTime().unscaledTime; });
+    LevelStageItem& stage = WaitForStage();
+    burglar->Enter(stage);
+    burglar->Leave(stage);  // empty-handed: failed
+    ASSERT_TRUE(Game().RestartLevel(false));
+    Step(600);  // ten seconds of play, stepped in far less real time
+    engine::log::ScopedLogCapture capture;
+    PlayStage(50);
+    ASSERT_GE(setUpAt, 0.0);
+    const double elapsed = world->GetTime().unscaledTime - setUpAt;
+    ASSERT_GT(elapsed, 10.0);
+    const std::string expected = "levelTime = " + std::to_string(static_cast<int>(std::ceil(elapsed))) + ",";
+    EXPECT_TRUE(
+        capture.Contains(engine::log::Level::Info,
+                         "level_complete levelId = " + std::to_string(kFirstPlayLevel) + ", " + expected))
+        << expected << " in " << (capture.Lines().empty() ? "" : capture.Lines().back());
+}
+
+TEST_F(LevelFlowTest, TheGameStateHashCoversTheStageAndTheStoredProgress) {
+    StartGame();
+    LevelStageItem& stage = WaitForStage();
+    auto hash = [&] {
+        engine::StateHasher hasher;
+        HashGameState(*world, hasher);
+        return hasher.Value();
+    };
+    const std::uint64_t atStart = hash();
+    EXPECT_EQ(hash(), atStart);
+    stage.GetMoneyController().AddLevelMoney(5);
+    const std::uint64_t withMoney = hash();
+    EXPECT_NE(withMoney, atStart) << "the stage's money";
+    stage.GetTimerController().SetPause(false);
+    Step(1);
+    const std::uint64_t counting = hash();
+    EXPECT_NE(counting, withMoney) << "the countdown";
+    PrefsController::SetInt(EPrefsKey::player_money, 7, true);
+    EXPECT_NE(hash(), counting) << "what is stored";
+    PrefsController::SetString(EPrefsKey::app_user_id, "", "someone", true);
+    const std::uint64_t stored = hash();
+    PrefsController::SetString(EPrefsKey::app_user_id, "", "someone else", true);
+    EXPECT_EQ(hash(), stored) << "but not the install's identity";
+}
+
 TEST_F(LevelFlowTest, TheCountdownWaitsUntilTheBurglarLeavesTheEntranceArea) {
     StartGame();
     LevelStageItem& stage = WaitForStage();
@@ -166,12 +245,14 @@ TEST_F(LevelFlowTest, LeavingWithAQuarterOfTheWorthCompletesAndWithLessFails) {
     EXPECT_TRUE(again.IsComplete());
 }
 
-TEST_F(LevelFlowTest, AMissingTemplateSkipsToTheNextLevel) {
+TEST_F(LevelFlowTest, ATemplateThatIsNoLevelSkipsToTheNextLevel) {
     const auto original = ShippedAssets();
-    const auto copy = std::filesystem::temp_directory_path() / "pilfero-missing-level";
+    const auto copy =
+        std::filesystem::temp_directory_path() / ("pilfero-not-a-level-" + std::to_string(::getpid()));
     std::filesystem::remove_all(copy);
     std::filesystem::copy(original, copy, std::filesystem::copy_options::recursive);
-    std::filesystem::remove(copy / "levels/Level01.json");
+    // Not a level at all (a missing file is refused with the level's config at load).
+    std::ofstream(copy / "levels/Level01.json") << R"({ "object": { "name": "NotALevel" } })";
     setenv("PILFERO_ASSETS", copy.c_str(), 1);
     engine::log::ScopedLogCapture capture;
     StartGame();
@@ -188,6 +269,7 @@ class StageRulesTest : public LevelFlowTest {
     void SetUp() override {
         StartGame();
         stage = &WaitForStage();
+        burglar->LookAway(*stage);
         burglar->Enter(*stage);
     }
     void See(bool state) {

@@ -1,5 +1,6 @@
 #include "GameAppFixture.hpp"
 
+#include "engine/composition/CompositionRoot.hpp"
 #include "engine/prefs/DataDirectory.hpp"
 #include "engine/prefs/PrefsStore.hpp"
 #include "project/LoadingController.hpp"
@@ -8,6 +9,12 @@
 #include "project/game/GameController.hpp"
 #include "project/settings/SettingsController.hpp"
 #include "tools/AppLifecycleController.hpp"
+#include "tools/MainThreadDispatcher.hpp"
+
+#include <thread>
+#include <vector>
+
+#include <unistd.h>
 
 namespace Corvane::Project {
 namespace {
@@ -61,6 +68,24 @@ TEST_F(LoadingFlowTest, TheGameSceneIsComposedAndStarted) {
     EXPECT_NE(Resolve<Configs::LevelsConfigs>(), nullptr) << "the configs are reachable from the game scene";
     EXPECT_NE(Resolve<Tools::AppLifecycleController>(), nullptr);
     EXPECT_EQ(Resolve<Tools::AppLifecycleController>(), Tools::AppLifecycleController::Instance());
+    // The hub that served the loading scene ended with it; the app-wide container gives the live one.
+    auto& project = world->GetSystem<engine::CompositionRoot>()->Project().GetContainer();
+    EXPECT_EQ(project.TryResolve<Tools::AppLifecycleController>(), Tools::AppLifecycleController::Instance());
+}
+
+TEST_F(LoadingFlowTest, WorkQueuedFromAnotherThreadRunsOnTheMainThreadInTheNextFrame) {
+    Start();
+    ASSERT_GT(StepUntilScene(kGameSceneIndex), 0);
+    const std::thread::id main = std::this_thread::get_id();
+    std::vector<std::thread::id> ranOn;
+    std::thread worker([&] {
+        Tools::MainThreadDispatcher::Enqueue([&] { ranOn.push_back(std::this_thread::get_id()); });
+        Tools::MainThreadDispatcher::Enqueue([&] { ranOn.push_back(std::this_thread::get_id()); });
+    });
+    worker.join();
+    Step(1);
+    EXPECT_EQ(ranOn, (std::vector<std::thread::id>{main, main}));
+    EXPECT_EQ(Tools::MainThreadDispatcher::Pending(), 0u);
 }
 
 TEST_F(LoadingFlowTest, ReloadingTheFirstSceneTwiceReachesTheGameSceneEachTime) {
@@ -87,7 +112,8 @@ namespace {
 // Two real runs of the game binary's loop on one data folder: the setting written by the first is
 // what the second starts with.
 TEST(AppRunTest, SettingsRoundTripAcrossTwoRunsWithTheSameDataFolder) {
-    const auto dataDir = std::filesystem::temp_directory_path() / "pilfero-two-runs";
+    const auto dataDir =
+        std::filesystem::temp_directory_path() / ("pilfero-two-runs-" + std::to_string(::getpid()));
     std::filesystem::remove_all(dataDir);
     engine::AppOptions options;
     options.headless = true;

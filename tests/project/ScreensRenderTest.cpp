@@ -12,8 +12,10 @@
 #include "engine/render/Renderer.hpp"
 #include "engine/ui/UiSystem.hpp"
 #include "game/ui/UIResultScreens.hpp"
+#include "project/configs/TrapConfig.hpp"
 #include "project/game/GameController.hpp"
 #include "project/game/LevelsController.hpp"
+#include "tools/cameras/CameraManager.hpp"
 
 #include <cstdlib>
 
@@ -92,6 +94,27 @@ TEST_F(ScreensRenderTest, EveryScreenAsThePlayerSeesIt) {
     const auto play = Shot("Stage");
     // The game camera rides behind the burglar, who waits at the entrance: the house lies below him.
     EXPECT_GT(Average(play, 100, 640, 240, 900).x, 0.5f) << "the floor of the house is in view";
+
+    // A toilet dropped on the floor beside him while he shows his trap reach.
+    auto* player = burglar->Player();
+    player->SetTrapSetter(true);
+    auto* gameCamera = Tools::CameraManager::Instance()->GetCamera(Tools::ECameraType::GAME)->Camera();
+    const glm::vec3 drop = player->GetTransform().Position() + glm::vec3(2.5f, 0.0f, -3.4f);
+    const glm::vec3 screen = gameCamera->WorldToScreenPoint(drop);
+    auto toilet =
+        world->GetSystem<engine::AssetDatabase>()->Load<Configs::TrapConfig>("configs/traps/StunToilet");
+    ASSERT_NE(toilet, nullptr);
+    auto* trap = stage.GetTrapItemsController()->CreateTrapItem(
+        *toilet, gameCamera->ScreenPointToRay({screen.x, screen.y}),
+        player->_playerConfig->GetTrapPlaceRadius());
+    ASSERT_NE(trap, nullptr) << "in his reach, on the floor";
+    Step(20);
+    const auto trapShot = Shot("StageTrap");
+    const int x = static_cast<int>(screen.x), y = kHeight - static_cast<int>(screen.y);
+    const glm::vec3 before = Average(play, x - 10, y - 10, x + 10, y + 10);
+    const glm::vec3 after = Average(trapShot, x - 10, y - 10, x + 10, y + 10);
+    EXPECT_GT(glm::length(after - before), 0.15f) << "the toilet stands where it was dropped";
+    player->SetTrapSetter(false);
 
     burglar->Enter(stage);
     burglar->Take(stage, 75);

@@ -247,6 +247,25 @@ TEST_F(StagePlayTest, AStageThatStopsEndsTheDragAndHeStops) {
     EXPECT_LT(glm::length(Walk(10)), 1e-3f) << "a stopped stage's control ignores the finger";
 }
 
+TEST_F(StagePlayTest, SettingTheSameStageAgainSubscribesNothingTwice) {
+    auto* level = world->FindFirstActive<Game::LevelsController>()->GetCurrentLevelItem();
+    const std::size_t counts[] = {stage->onStart.Count(),    stage->onRestart.Count(),
+                                  stage->onComplete.Count(), stage->onFailed.Count(),
+                                  stage->onAlarm.Count(),    stage->onActive.Count()};
+    level->onLevelStageSet.Raise(stage);
+    level->onLevelStageSet.Raise(stage);
+    const std::size_t again[] = {stage->onStart.Count(),  stage->onRestart.Count(), stage->onComplete.Count(),
+                                 stage->onFailed.Count(), stage->onAlarm.Count(),   stage->onActive.Count()};
+    for (std::size_t i = 0; i < std::size(counts); ++i) EXPECT_EQ(again[i], counts[i]) << "event " << i;
+    stage->Restart(true);
+    stage->SetActive(true);
+    EXPECT_LT(glm::length(player->GetTransform().Position() -
+                          stage->GetEnterExitController()->GetStartPoint()->Position()),
+              1e-4f)
+        << "a restart puts him back at the start";
+    EXPECT_TRUE(move->Enabled());
+}
+
 TEST_F(StagePlayTest, TheGameCameraRidesOnHisCameraPoint) {
     auto* camera = world->FindFirstActive<Pilfero::Game::GameCameraItem>();
     ASSERT_NE(camera, nullptr);

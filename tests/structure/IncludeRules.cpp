@@ -12,8 +12,9 @@ namespace Corvane::Structure {
 namespace {
 
 // Longest prefix first, so "game/looks/" wins over "game/".
-constexpr std::array<std::pair<std::string_view, std::string_view>, 15> kZones{{
+constexpr std::array<std::pair<std::string_view, std::string_view>, 16> kZones{{
     {"project/configs/", "configs"},
+    {"tools/cheats/", "cheats"},
     {"project/settings/", "configs"},
     {"project/game/", "world"},
     {"game/looks/", "looks"},
@@ -32,18 +33,20 @@ constexpr std::array<std::pair<std::string_view, std::string_view>, 15> kZones{{
 
 // What each zone sees, lowest first: the engine sees only itself; the vendor stand-ins the engine;
 // the toolset, the screen framework and the presentation helpers see those; the looks only the
-// engine; configs and settings the toolset; the service adapters the configs; the level flow and
-// the stage world everything below; composition and the app everything.
-constexpr std::array<std::pair<std::string_view, std::string_view>, 9> kSees{{
+// engine; configs and settings the toolset; the service adapters (ads, analytics, social) the
+// configs; the developer menu the adapters, whose ads it drives; the level flow and the stage world
+// everything below but the menu; composition and the app everything.
+constexpr std::array<std::pair<std::string_view, std::string_view>, 10> kSees{{
     {"engine", "engine"},
     {"services", "engine services"},
     {"lower", "engine services lower"},
     {"looks", "engine looks"},
     {"configs", "engine services lower configs"},
     {"adapters", "engine services lower configs adapters"},
+    {"cheats", "engine services lower configs adapters cheats"},
     {"world", "engine services lower looks configs adapters world"},
-    {"project", "engine services lower looks configs adapters world project"},
-    {"app", "engine services lower looks configs adapters world project app"},
+    {"project", "engine services lower looks configs adapters cheats world project"},
+    {"app", "engine services lower looks configs adapters cheats world project app"},
 }};
 
 bool IsCppFile(const std::filesystem::path& p) {

@@ -62,12 +62,13 @@ void FieldOfView::OnCreate() {
         filter->SetMesh(viewMesh_);
         if (!filter->SharedMaterial()) filter->SetSharedMaterial(ViewConeMaterial());
     }
-    // Room for the widest outline the settings allow (every pair of rays finding an edge), so that
-    // no frame has to grow the list.
+    // Room for the widest outline the settings allow (every pair of rays finding an edge adds two
+    // points), in the list and in the mesh, so that no frame has to grow them.
     const float steps = std::nearbyint(_meshResolution * _viewAngle);
     if (std::isfinite(steps) && steps >= 1.0f && steps < 100000.0f) {
-        const auto rays = static_cast<std::size_t>(steps) + 1;
-        viewPoints_.reserve(rays * 3);
+        const auto points = static_cast<std::size_t>(steps) * 3 + 1;
+        viewPoints_.reserve(points);
+        viewMesh_->Reserve(points + 1, (points - 1) * 3);
     }
     visibleTargets_.reserve(kBufferSize);
     frameVisibleTargets_.reserve(kBufferSize);

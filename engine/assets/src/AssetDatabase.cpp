@@ -21,7 +21,11 @@ bool ReadFile(const std::filesystem::path& file, std::string& out) {
 }  // namespace
 
 AssetDatabase::AssetDatabase(std::filesystem::path root, const TypeRegistry& registry)
-    : root_(std::move(root)), registry_(registry) {}
+    : root_(std::move(root)), registry_(registry), reader_(ReadFile) {}
+
+void AssetDatabase::SetFileReader(FileReader reader) {
+    reader_ = reader ? std::move(reader) : FileReader(ReadFile);
+}
 
 AssetDatabase::~AssetDatabase() {
     for (auto& r : requests_)
@@ -59,6 +63,7 @@ std::shared_ptr<Asset> AssetDatabase::Parse(const std::string& path, const std::
                 type->applyFields(dynamic_cast<void*>(data.get()), *fields, ctx, "/fields");
             }
             if (errors.Ok()) data->Validate(errors);
+            if (errors.Ok()) data->ValidateLinks(errors, *this);
             asset = std::move(data);
         }
     } else {
@@ -85,7 +90,7 @@ std::shared_ptr<Asset> AssetDatabase::Load(std::string_view path, ContentErrors*
     errors.SetFile(resolved.file.string());
     std::string text;
     std::shared_ptr<Asset> asset;
-    if (!ReadFile(resolved.file, text))
+    if (!reader_(resolved.file, text))
         errors.Add("", "no such asset (resources path '" + key + "')");
     else
         asset = Parse(key, text, errors);
@@ -100,6 +105,7 @@ std::shared_ptr<AssetRequest> AssetDatabase::LoadAsync(std::string_view path,
     auto request = std::make_shared<AssetRequest>();
     request->path_ = std::string(path);
     request->callback_ = std::move(callback);
+    request->frame_ = framesBegun_;
     if (auto it = cache_.find(request->path_); it != cache_.end()) {
         request->result_ = it->second;
         request->done_ = true;
@@ -112,9 +118,9 @@ std::shared_ptr<AssetRequest> AssetDatabase::LoadAsync(std::string_view path,
                    resolved.error);
         request->readable_ = false;
     } else {
-        request->text_ = std::async(std::launch::async, [file = resolved.file] {
+        request->text_ = std::async(std::launch::async, [reader = reader_, file = resolved.file] {
             std::string text;
-            return ReadFile(file, text) ? text : std::string();
+            return reader(file, text) ? text : std::string();
         });
     }
     requests_.push_back(request);
@@ -140,15 +146,30 @@ void AssetDatabase::Complete(AssetRequest& request) {
 }
 
 void AssetDatabase::OnFrameBegin(World&) {
+    ++framesBegun_;
     for (std::size_t i = 0; i < requests_.size(); ++i) {
         auto request = requests_[i];
         if (request->done_) continue;
-        if (request->readable_ &&
-            request->text_.wait_for(std::chrono::seconds(0)) != std::future_status::ready)
+        if (completion_ == AssetCompletion::NextFrame) {
+            // Requests made during this frame begin (by a callback) wait for the next one.
+            if (request->frame_ >= framesBegun_) continue;
+        } else if (request->readable_ &&
+                   request->text_.wait_for(std::chrono::seconds(0)) != std::future_status::ready) {
             continue;
-        Complete(*request);
+        }
+        Complete(*request);  // get() waits for the read when it is not done yet
     }
     std::erase_if(requests_, [](const auto& r) { return r->done_; });
+}
+
+std::string AssetDatabase::ProblemWith(std::string_view path) const {
+    const ResolvedPath resolved = ResolveAssetPath(root_, path);
+    if (resolved.file.empty())
+        return "resources path '" + std::string(path) + "' is refused: " + resolved.error;
+    std::error_code error;
+    if (!std::filesystem::is_regular_file(resolved.file, error))
+        return "no such asset (resources path '" + std::string(path) + "')";
+    return {};
 }
 
 void AssetDatabase::UnloadUnused() {

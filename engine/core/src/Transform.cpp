@@ -6,6 +6,7 @@
 #include "engine/log/Log.hpp"
 
 #include <algorithm>
+#include <atomic>
 #include <cmath>
 
 #include <glm/gtc/matrix_transform.hpp>
@@ -112,9 +113,18 @@ void Transform::SetSiblingIndex(std::size_t index) {
     list->insert(list->begin() + static_cast<std::ptrdiff_t>(std::min(index, list->size())), this);
 }
 
+namespace {
+std::atomic<std::uint64_t> gTransformChanges{0};
+}  // namespace
+
+std::uint64_t Transform::ChangeCount() {
+    return gTransformChanges.load(std::memory_order_relaxed);
+}
+
 void Transform::MarkDirty() {
     dirty_ = true;
     ++version_;
+    gTransformChanges.fetch_add(1, std::memory_order_relaxed);
     for (Transform* child : children_) child->MarkDirty();
 }
 

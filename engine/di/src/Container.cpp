@@ -47,12 +47,19 @@ std::size_t Container::AddBinding(TypeKey key, void* object, std::shared_ptr<voi
     if (!CanBind(key)) return kRejected;
     const std::size_t index = bindings_.size();
     bindings_.push_back(Binding{key, object, std::move(owner), hooks});
-    lookup_.emplace(key, Alias{object, index});
+    lookup_.emplace(key, Alias{object, index, {}});
     return index;
 }
 
+void Container::AddLiveBinding(TypeKey key, std::function<void*()> current) {
+    if (!CanBind(key)) return;
+    const std::size_t index = bindings_.size();
+    bindings_.push_back(Binding{key, nullptr, nullptr, Hooks{}});
+    lookup_.emplace(key, Alias{nullptr, index, std::move(current)});
+}
+
 void Container::AddAlias(std::size_t binding, TypeKey key, void* pointer) {
-    if (!lookup_.try_emplace(key, Alias{pointer, binding}).second) {
+    if (!lookup_.try_emplace(key, Alias{pointer, binding, {}}).second) {
         log::Error("Container", "Bind", "{}: {} is already bound; {} is not bound as it too", name_,
                    key.Name(), bindings_[binding].key.Name());
     }
@@ -77,7 +84,8 @@ void Container::Enqueue(void* object, InjectFn inject) {
 void* Container::Find(TypeKey key) const {
     for (const Container* container = this; container != nullptr; container = container->parent_) {
         const auto found = container->lookup_.find(key);
-        if (found != container->lookup_.end()) return found->second.pointer;
+        if (found != container->lookup_.end())
+            return found->second.live ? found->second.live() : found->second.pointer;
     }
     return nullptr;
 }
@@ -87,7 +95,13 @@ void Container::LogNullBinding(TypeKey key) const {
 }
 
 void Container::AbortUnresolved(TypeKey key) const {
-    log::Error("Container", "Resolve", "{}: {} is not bound here or in a parent", name_, key.Name());
+    bool bound = false;
+    for (const Container* container = this; container != nullptr && !bound; container = container->parent_)
+        bound = container->lookup_.contains(key);
+    if (bound)
+        log::Error("Container", "Resolve", "{}: {} is bound, but none is live now", name_, key.Name());
+    else
+        log::Error("Container", "Resolve", "{}: {} is not bound here or in a parent", name_, key.Name());
     std::abort();
 }
 

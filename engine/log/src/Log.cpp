@@ -24,8 +24,9 @@ void FormatLine(std::string& out, std::string_view className, std::string_view m
                 std::string_view details) {
     constexpr std::string_view kSeparator = " -> ";
     out.clear();
-    out.append(className).append(kSeparator).append(method);
-    if (!details.empty()) out.append(kSeparator).append(details);
+    // The separator stays when the details are empty: log readers match the line as the text with
+    // its placeholder replaced by nothing ("Class -> Method -> ").
+    out.append(className).append(kSeparator).append(method).append(kSeparator).append(details);
 }
 
 }  // namespace

@@ -118,6 +118,7 @@ class PhysicsScene {
     std::vector<std::unique_ptr<BodyState>> bodies_;
     std::vector<std::unique_ptr<JointState>> joints_;
     bool jointsPending_ = false;
+    std::uint64_t syncedChanges_ = ~std::uint64_t{0};  // Transform::ChangeCount() at the last scan
 
     TriggerTracker triggers_;
     std::vector<TriggerNotice> exitScratch_;

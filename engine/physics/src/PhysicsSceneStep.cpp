@@ -22,12 +22,17 @@ int Depth(const Transform& t) {
 }  // namespace
 
 void PhysicsScene::Sync() {
-    // Runs before every query: the common case, nothing moved, must stay a quick scan.
-    for (auto& b : bodies_)
-        if (b->transform.Version() != b->syncedVersion) SyncBody(*b);
-    for (std::size_t i = 0; i < colliders_.size(); ++i) {
-        ColliderState& c = *colliders_[i];
-        if (c.transform.Version() != c.syncedVersion) SyncCollider(c);
+    // Runs before every query: the common case, nothing moved since the last look, costs nothing
+    // (a fan of rays cast in a row scans once), and a move anywhere costs one quick scan.
+    const std::uint64_t changes = Transform::ChangeCount();
+    if (changes != syncedChanges_) {
+        syncedChanges_ = changes;
+        for (auto& b : bodies_)
+            if (b->transform.Version() != b->syncedVersion) SyncBody(*b);
+        for (std::size_t i = 0; i < colliders_.size(); ++i) {
+            ColliderState& c = *colliders_[i];
+            if (c.transform.Version() != c.syncedVersion) SyncCollider(c);
+        }
     }
     BuildPendingJoints();
 }

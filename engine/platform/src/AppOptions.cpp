@@ -23,11 +23,15 @@ std::string AppUsage(const std::string& programName) {
            "  --frames N            quit after N frames\n"
            "  --data-dir DIR        where preferences and logs live (default: $XDG_DATA_HOME/pilfero)\n"
            "  --assets DIR          the assets folder (default: ./assets)\n"
-           "  --seed N              random seed (default 1)\n"
+           "  --seed N              random seed (default: the script's, else drawn and logged)\n"
            "  --log-level L         debug, info, warning, error or off (default info)\n"
            "  --screenshot FILE     write the last frame to FILE (PNG) before quitting\n"
            "  --frame-time S        length of a headless frame in seconds (default 1/60)\n"
            "  --size WxH            window size in pixels (default 540x960)\n"
+           "  --service KEY=VALUE   a setting of the local services, over services.json (repeatable)\n"
+           "  --script FILE         drive the run with the steps of FILE (docs/scripts.md)\n"
+           "  --record FILE         write every input and frame time of the run to FILE\n"
+           "  --replay FILE         play a recording back with its frame times\n"
            "  --help                show this text\n";
 }
 
@@ -62,8 +66,14 @@ AppOptionsParse ParseAppOptions(const std::vector<std::string>& args) {
             o.assetsDir = v;
         } else if (arg == "--seed") {
             if (!value(v)) return out;
-            if (!ParseNumber(v, o.seed))
-                return out.error = "--seed takes a whole number, not '" + v + "'", out;
+            std::uint32_t seed = 0;
+            if (!ParseNumber(v, seed))
+                return out.error = "--seed takes a whole number from 0 to 4294967295, not '" + v + "'", out;
+            o.seed = seed;
+        } else if (arg == "--script" || arg == "--replay" || arg == "--record") {
+            if (!value(v)) return out;
+            if (v.empty()) return out.error = arg + " needs a file", out;
+            (arg == "--script" ? o.script : arg == "--replay" ? o.replay : o.record) = v;
         } else if (arg == "--log-level") {
             if (!value(v)) return out;
             const auto parsed = log::ParseLevel(v);
@@ -87,11 +97,18 @@ AppOptionsParse ParseAppOptions(const std::vector<std::string>& args) {
                 return out.error = "--size takes WIDTHxHEIGHT between 64 and 8192, not '" + v + "'", out;
             o.width = w;
             o.height = h;
+        } else if (arg == "--service") {
+            if (!value(v)) return out;
+            const auto eq = v.find('=');
+            if (eq == std::string::npos || eq == 0)
+                return out.error = "--service takes KEY=VALUE, not '" + v + "'", out;
+            o.serviceSettings.push_back(v);
         } else {
             out.error = "unknown option '" + arg + "'";
             return out;
         }
     }
+    if (o.script && o.replay) out.error = "--script and --replay cannot be given together";
     return out;
 }
 

@@ -7,6 +7,8 @@
 #include <SDL.h>
 #include <epoxy/gl.h>
 
+#include <algorithm>
+
 namespace engine {
 
 std::unique_ptr<SdlWindow> SdlWindow::Open(const WindowSettings& settings, std::string& error) {
@@ -64,42 +66,41 @@ void SdlWindow::Present() {
     SDL_GL_SwapWindow(window_);
 }
 
-bool SdlWindow::PumpEvents(World& world, InputQueue& input) {
+bool SdlWindow::PumpEvents(World& world, InputQueue& input, bool acceptInput) {
     bool running = true;
     SDL_Event e;
     while (SDL_PollEvent(&e) != 0) {
         if (rawHook_ != nullptr && rawHook_(e, rawHookUser_)) continue;
-        HandleEvent(e, world, input, running);
+        HandleEvent(e, world, input, acceptInput, running);
     }
     return running;
 }
 
-void SdlWindow::HandleEvent(const SDL_Event& e, World& world, InputQueue& input, bool& running) {
+SdlScreenScale SdlWindow::ScreenScale() const {
     const glm::ivec2 drawable = DrawableSize();
     int windowW = 1, windowH = 1;
     SDL_GetWindowSize(window_, &windowW, &windowH);
-    const glm::vec2 toPixels{static_cast<float>(drawable.x) / static_cast<float>(std::max(1, windowW)),
-                             static_cast<float>(drawable.y) / static_cast<float>(std::max(1, windowH))};
-    auto pointer = [&](InputEventType type, glm::vec2 position) {
-        InputEvent ev;
-        ev.type = type;
-        ev.position = position;
-        input.Push(ev);
-        const bool down = type == InputEventType::PointerDown ? true
-                          : type == InputEventType::PointerUp ? false
-                                                              : input.PointerDown();
-        input.NotePointer(position, down);
-    };
+    return {{static_cast<float>(drawable.x) / static_cast<float>(std::max(1, windowW)),
+             static_cast<float>(drawable.y) / static_cast<float>(std::max(1, windowH))},
+            glm::vec2(drawable)};
+}
+
+void SdlWindow::SetSize(int width, int height) {
+    SDL_SetWindowSize(window_, width, height);
+}
+
+void SdlWindow::HandleEvent(const SDL_Event& e, World& world, InputQueue& input, bool acceptInput,
+                            bool& running) {
     switch (e.type) {
         case SDL_QUIT:
             running = false;
-            break;
+            return;
         case SDL_APP_WILLENTERBACKGROUND:
             world.NotifyAppPause(true);
-            break;
+            return;
         case SDL_APP_DIDENTERFOREGROUND:
             world.NotifyAppPause(false);
-            break;
+            return;
         case SDL_WINDOWEVENT:
             switch (e.window.event) {
                 case SDL_WINDOWEVENT_FOCUS_GAINED:
@@ -117,68 +118,15 @@ void SdlWindow::HandleEvent(const SDL_Event& e, World& world, InputQueue& input,
                 default:
                     break;
             }
-            break;
-        case SDL_MOUSEBUTTONDOWN:
-            if (e.button.button == SDL_BUTTON_LEFT)
-                pointer(InputEventType::PointerDown, glm::vec2(e.button.x, e.button.y) * toPixels);
-            break;
-        case SDL_MOUSEBUTTONUP:
-            if (e.button.button == SDL_BUTTON_LEFT)
-                pointer(InputEventType::PointerUp, glm::vec2(e.button.x, e.button.y) * toPixels);
-            break;
-        case SDL_MOUSEMOTION:
-            pointer(InputEventType::PointerMove, glm::vec2(e.motion.x, e.motion.y) * toPixels);
-            break;
-        case SDL_FINGERDOWN:
-            if (activeFinger_ < 0) {
-                activeFinger_ = static_cast<long long>(e.tfinger.fingerId);
-                pointer(InputEventType::PointerDown,
-                        glm::vec2(e.tfinger.x, e.tfinger.y) * glm::vec2(drawable));
-            }
-            break;
-        case SDL_FINGERMOTION:
-            if (static_cast<long long>(e.tfinger.fingerId) == activeFinger_)
-                pointer(InputEventType::PointerMove,
-                        glm::vec2(e.tfinger.x, e.tfinger.y) * glm::vec2(drawable));
-            break;
-        case SDL_FINGERUP:
-            if (static_cast<long long>(e.tfinger.fingerId) == activeFinger_) {
-                activeFinger_ = -1;
-                pointer(InputEventType::PointerUp, glm::vec2(e.tfinger.x, e.tfinger.y) * glm::vec2(drawable));
-            }
-            break;
-        case SDL_KEYDOWN:
-        case SDL_KEYUP: {
-            if (e.key.repeat != 0) break;
-            InputEvent ev;
-            ev.type = e.type == SDL_KEYDOWN ? InputEventType::KeyDown : InputEventType::KeyUp;
-            ev.key = e.key.keysym.sym;
-            input.Push(ev);
-            break;
-        }
+            return;
         case SDL_CONTROLLERDEVICEADDED:
             SDL_GameControllerOpen(e.cdevice.which);
-            break;
-        case SDL_CONTROLLERBUTTONDOWN:
-        case SDL_CONTROLLERBUTTONUP: {
-            InputEvent ev;
-            ev.type = e.type == SDL_CONTROLLERBUTTONDOWN ? InputEventType::GamepadButtonDown
-                                                         : InputEventType::GamepadButtonUp;
-            ev.key = e.cbutton.button;
-            input.Push(ev);
-            break;
-        }
-        case SDL_CONTROLLERAXISMOTION: {
-            InputEvent ev;
-            ev.type = InputEventType::GamepadAxis;
-            ev.key = e.caxis.axis;
-            ev.value = static_cast<float>(e.caxis.value) / 32767.0f;
-            input.Push(ev);
-            break;
-        }
+            return;
         default:
             break;
     }
+    if (!acceptInput) return;
+    input_.Handle(e, input, ScreenScale());
 }
 
 }  // namespace engine

@@ -115,6 +115,13 @@ Mesh::Edit Mesh::Rebuild(std::size_t vertexCount, std::size_t indexCount, bool w
     return Edit(*this);
 }
 
+void Mesh::Reserve(std::size_t vertexCount, std::size_t indexCount) {
+    positions_.reserve(vertexCount);
+    colors_.reserve(vertexCount);
+    normals_.reserve(vertexCount);
+    indices_.reserve(indexCount);
+}
+
 Mesh::Edit::~Edit() {
     if (!mesh_.CheckTriangles(mesh_.indices_, "Rebuild")) mesh_.indices_.clear();
     mesh_.Touch();

@@ -17,8 +17,10 @@ struct PoseRule {
     std::initializer_list<const char*> whenFalse;
 };
 
-/// The pose rules over the nine flags; `restClip` is what the character shows with none set.
-engine::AnimatorController PoseStateMachine(std::string_view controllerName, const char* restClip) {
+/// The pose rules over the nine flags; with none set the character is in `restState`, playing
+/// `restClip`.
+engine::AnimatorController PoseStateMachine(std::string_view controllerName, const char* restState,
+                                            const char* restClip) {
     engine::AnimatorController controller;
     controller.name = std::string(controllerName);
     for (const char* name :
@@ -35,7 +37,7 @@ engine::AnimatorController PoseStateMachine(std::string_view controllerName, con
         {"Walk", "Walk", {"move"}, {"defeat", "victory", "sitting", "sleeping", "run"}},
         {"Alarm", "Alarm", {"alarm"}, {"defeat", "victory", "sitting", "sleeping", "move"}},
         {"Danger", "Danger", {"danger"}, {"defeat", "victory", "sitting", "sleeping", "move", "alarm"}},
-        {"Idle", restClip, {}, {"defeat", "victory", "sitting", "sleeping", "move", "alarm", "danger"}},
+        {restState, restClip, {}, {"defeat", "victory", "sitting", "sleeping", "move", "alarm", "danger"}},
     };
     for (const PoseRule& rule : rules) {
         controller.states.push_back({rule.state, rule.clip, 1.0f});
@@ -47,18 +49,18 @@ engine::AnimatorController PoseStateMachine(std::string_view controllerName, con
         for (const char* p : rule.whenFalse) transition.conditions.push_back({p, false});
         controller.transitions.push_back(std::move(transition));
     }
-    controller.defaultState = "Idle";
+    controller.defaultState = restState;
     return controller;
 }
 
 }  // namespace
 
 engine::AnimatorController CharacterAnimatorController() {
-    return PoseStateMachine(kCharacterAnimatorController, "Idle");
+    return PoseStateMachine(kCharacterAnimatorController, "Idle", "Idle");
 }
 
 engine::AnimatorController SleepingCharacterAnimatorController() {
-    return PoseStateMachine(kSleepingCharacterAnimatorController, "Sleep");
+    return PoseStateMachine(kSleepingCharacterAnimatorController, "Asleep", "Sleep");
 }
 
 void AddCharacterAnimation(engine::AnimationSystem& animation) {

@@ -6,7 +6,11 @@
 #include <gtest/gtest.h>
 
 #include <chrono>
+#include <fstream>
+#include <iterator>
+#include <string>
 #include <thread>
+#include <vector>
 
 namespace engine::test {
 namespace {
@@ -64,6 +68,34 @@ TEST_F(AssetDatabaseTest, AsyncLoadCallsBackAtAFrameStartAndCachedLoadsAtOnce) {
     auto cached = db.LoadAsync("configs/timer", [&](std::shared_ptr<Asset>) { ++calls; });
     EXPECT_TRUE(cached->IsDone()) << "a cached asset completes within the call";
     EXPECT_EQ(calls, 2);
+}
+
+TEST_F(AssetDatabaseTest, InNextFrameModeALoadCompletesOnTheFrameAfterItsRequestHoweverSlowTheRead) {
+    Write("configs/a", R"({ "asset": "TimerConfig" })");
+    Write("configs/b", R"({ "asset": "TimerConfig" })");
+    db.SetCompletion(AssetCompletion::NextFrame);
+    // The disk is slow: reads take 50 ms on the worker thread.
+    db.SetFileReader([](const std::filesystem::path& file, std::string& text) {
+        std::this_thread::sleep_for(std::chrono::milliseconds(50));
+        std::ifstream in(file);
+        text.assign(std::istreambuf_iterator<char>(in), {});
+        return static_cast<bool>(in) || !text.empty();
+    });
+    std::vector<std::string> order;
+    std::uint64_t completedAtFrame = 0;
+    auto first = db.LoadAsync("configs/a", [&](std::shared_ptr<Asset> a) {
+        order.push_back(a ? "a" : "a missing");
+        completedAtFrame = world.GetTime().frameCount;
+        // A load asked for inside a completion waits for the frame after that.
+        db.LoadAsync("configs/b", [&](std::shared_ptr<Asset> b) { order.push_back(b ? "b" : "b missing"); });
+    });
+    EXPECT_FALSE(first->IsDone()) << "never within the call";
+    world.Step(0.0f);
+    EXPECT_TRUE(first->IsDone()) << "the next frame waits for the read";
+    EXPECT_EQ(completedAtFrame, 0u);
+    EXPECT_EQ(order, std::vector<std::string>{"a"});
+    world.Step(0.0f);
+    EXPECT_EQ(order, (std::vector<std::string>{"a", "b"}));
 }
 
 TEST_F(AssetDatabaseTest, AsyncLoadOfMissingAssetCallsBackWithNone) {

@@ -96,6 +96,16 @@ TEST_F(TemplateTest, TemplatesNestedTwoDeepBuildWithTheirOwnInnerReferences) {
     }
 }
 
+TEST_F(TemplateTest, AMemberOfANumberedEnumMayBeWrittenByItsNumberOrName) {
+    Write("door", R"({ "object": { "components": [ { "type": "Door", "fields": { "_latch": 30 } } ] } })");
+    Write("hook",
+          R"({ "object": { "components": [ { "type": "Door", "fields": { "_latch": "HOOK" } } ] } })");
+    EXPECT_EQ(db.Load<ObjectTemplate>("door")->Instantiate(world)->GetComponent<Door>()->_latch,
+              ELatch::BOLT);
+    EXPECT_EQ(db.Load<ObjectTemplate>("hook")->Instantiate(world)->GetComponent<Door>()->_latch,
+              ELatch::HOOK);
+}
+
 TEST_F(TemplateTest, CloneRemapsInternalReferencesAndKeepsExternalOnes) {
     Write("house", kDoorTemplate);
     GameObject* house = db.Load<ObjectTemplate>("house")->Instantiate(world);
@@ -162,6 +172,15 @@ INSTANTIATE_TEST_SUITE_P(
         BadContent{"UnknownEnum",
                    R"({ "object": { "components": [ { "type": "Door", "fields": { "_hinge": "UP" } } ] } })",
                    "_hinge: unknown EHinge 'UP' (one of: NONE, LEFT, RIGHT)"},
+        BadContent{"EnumNumberWhereOnlyNamesAreRead",
+                   R"({ "object": { "components": [ { "type": "Door", "fields": { "_hinge": 1 } } ] } })",
+                   "_hinge: expected a name, got"},
+        BadContent{"UnlistedEnumNumber",
+                   R"({ "object": { "components": [ { "type": "Door", "fields": { "_latch": 7 } } ] } })",
+                   "_latch: no ELatch has the number 7 (one of: NONE = 0, HOOK = 20, BOLT = 30)"},
+        BadContent{"FractionalEnumNumber",
+                   R"({ "object": { "components": [ { "type": "Door", "fields": { "_latch": 20.5 } } ] } })",
+                   "_latch: expected a name or a member's number, got"},
         BadContent{
             "BadColour",
             R"({ "object": { "components": [ { "type": "Door", "fields": { "_tint": "#GG0000" } } ] } })",

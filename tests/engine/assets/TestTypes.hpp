@@ -16,6 +16,8 @@
 namespace engine::test {
 
 enum class EHinge { NONE = 0, LEFT = 1, RIGHT = 2 };
+/// Content stores its numbers, so it may be written by number too.
+enum class ELatch { NONE = 0, HOOK = 20, BOLT = 30 };
 
 struct Knob {
     float size = 1.0f;
@@ -30,6 +32,7 @@ class Door : public Component {
     float _angle = 90.0f;
     int _count = 0;
     EHinge _hinge = EHinge::NONE;
+    ELatch _latch = ELatch::NONE;
     Color _tint;
     glm::vec3 _offset{0.0f};
     std::vector<int> _codes;
@@ -40,11 +43,11 @@ class Door : public Component {
     bool pivotSeenOnCreate = false;
 
     static constexpr auto Fields() {
-        return std::make_tuple(Field("_angle", &Door::_angle), Field("_count", &Door::_count),
-                               Field("_hinge", &Door::_hinge), Field("_tint", &Door::_tint),
-                               Field("_offset", &Door::_offset), Field("_codes", &Door::_codes),
-                               Field("_knob", &Door::_knob), Field("_pivot", &Door::_pivot),
-                               Field("_twin", &Door::_twin), Field("_frame", &Door::_frame));
+        return std::make_tuple(
+            Field("_angle", &Door::_angle), Field("_count", &Door::_count), Field("_hinge", &Door::_hinge),
+            Field("_latch", &Door::_latch), Field("_tint", &Door::_tint), Field("_offset", &Door::_offset),
+            Field("_codes", &Door::_codes), Field("_knob", &Door::_knob), Field("_pivot", &Door::_pivot),
+            Field("_twin", &Door::_twin), Field("_frame", &Door::_frame));
     }
 
   protected:
@@ -91,4 +94,13 @@ struct engine::EnumNames<engine::test::EHinge> {
         {{engine::test::EHinge::NONE, "NONE"},
          {engine::test::EHinge::LEFT, "LEFT"},
          {engine::test::EHinge::RIGHT, "RIGHT"}}};
+};
+
+template <>
+struct engine::EnumNames<engine::test::ELatch> {
+    static constexpr bool numbersAccepted = true;
+    static constexpr std::array<std::pair<engine::test::ELatch, std::string_view>, 3> values{
+        {{engine::test::ELatch::NONE, "NONE"},
+         {engine::test::ELatch::HOOK, "HOOK"},
+         {engine::test::ELatch::BOLT, "BOLT"}}};
 };

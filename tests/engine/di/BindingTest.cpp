@@ -181,6 +181,31 @@ TEST_F(ContainerBinding, ChildFallsBackToParentAndShadowsIt) {
     EXPECT_EQ(project.TryResolve<IWalker>(), static_cast<IWalker*>(&parentBurglar));
 }
 
+TEST_F(ContainerBinding, ALiveBindingAlwaysResolvesToTheObjectOfTheMomentAlsoFromAChild) {
+    auto first = std::make_unique<Guard>();
+    Guard* live = first.get();
+    Container project("Project");
+    project.BindLive<Guard>([&] { return live; });
+    project.Start();
+    Container scene("Scene", &project);
+    scene.Start();
+    EXPECT_EQ(scene.TryResolve<Guard>(), first.get());
+    Guard second;
+    first.reset();  // the object ends with its scene; a new one takes its place
+    live = &second;
+    EXPECT_EQ(project.TryResolve<Guard>(), &second);
+    EXPECT_EQ(scene.TryResolve<Guard>(), &second);
+    live = nullptr;
+    EXPECT_EQ(scene.TryResolve<Guard>(), nullptr) << "none live: nothing, never the old one";
+}
+
+TEST(ContainerBindingDeathTest, ResolvingALiveBindingWithNoneLiveAborts) {
+    Container container("Project");
+    container.BindLive<Guard>([] { return static_cast<Guard*>(nullptr); });
+    container.Start();
+    EXPECT_DEATH(container.Resolve<Guard>(), "Guard is bound, but none is live now");
+}
+
 TEST(ContainerBindingDeathTest, ResolvingWhatIsNotBoundAborts) {
     Container container("Scene");
     EXPECT_DEATH(container.Resolve<Guard>(), "Guard is not bound");

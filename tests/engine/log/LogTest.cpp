@@ -22,7 +22,8 @@ struct LineCase {
 TEST_F(LogTest, LineIsClassMethodAndDetailsJoinedByArrows) {
     const LineCase cases[] = {
         {"Door", "Open", "locked, needs key 3", "Door -> Open -> locked, needs key 3"},
-        {"Door", "Open", "", "Door -> Open"},
+        {"Door", "Open", "", "Door -> Open -> "},
+        {"LevelsController", "HideCurrentLevelItem", "", "LevelsController -> HideCurrentLevelItem -> "},
     };
     for (const LineCase& c : cases) {
         ScopedLogCapture capture;
@@ -157,7 +158,10 @@ TEST(LogLevelTextTest, ParsesOnlyTheExactLevelWords) {
     for (std::string_view text : {"", "Info", "warn", "verbose", "info ", "3"}) {
         const LevelParse parsed = ParseLevel(text);
         EXPECT_FALSE(parsed.level.has_value()) << "'" << text << "'";
-        EXPECT_NE(parsed.error.find("'" + std::string(text) + "'"), std::string::npos) << parsed.error;
+        // Built with appends: GCC 12 at -O3 takes "'" + std::string(...) for an overlapping copy.
+        std::string quoted(1, '\'');
+        quoted.append(text).push_back('\'');
+        EXPECT_NE(parsed.error.find(quoted), std::string::npos) << parsed.error;
     }
 }
 

@@ -56,7 +56,8 @@ TEST_F(OverlapTest, MaskAndTriggersFilter) {
 TEST_F(OverlapTest, FullBufferKeepsTheFirstCreated) {
     std::vector<Collider*> made;
     for (int i = 0; i < 20; ++i)
-        made.push_back(&Sphere("s" + std::to_string(i), {float(i % 5), float(i / 5), 0}, 0.3f));
+        made.push_back(
+            &Sphere(std::string("s").append(std::to_string(i)), {float(i % 5), float(i / 5), 0}, 0.3f));
     ASSERT_EQ(Count({2, 2, 0}, 10.0f), 16);
     for (std::size_t i = 0; i < buffer.size(); ++i) EXPECT_EQ(buffer[i], made[i]);
     std::array<Collider*, 4> small{};

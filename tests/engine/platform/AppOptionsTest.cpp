@@ -6,9 +6,27 @@ namespace engine::test {
 namespace {
 
 TEST(AppOptionsTest, ReadsEveryOption) {
-    const auto parsed = ParseAppOptions({"--headless", "--frames", "120", "--data-dir", "/tmp/d", "--assets",
-                                         "a", "--seed", "7", "--log-level", "warning", "--screenshot",
-                                         "s.png", "--frame-time", "0.02", "--size", "300x400"});
+    const auto parsed = ParseAppOptions({"--headless",
+                                         "--frames",
+                                         "120",
+                                         "--data-dir",
+                                         "/tmp/d",
+                                         "--assets",
+                                         "a",
+                                         "--seed",
+                                         "7",
+                                         "--log-level",
+                                         "warning",
+                                         "--screenshot",
+                                         "s.png",
+                                         "--frame-time",
+                                         "0.02",
+                                         "--size",
+                                         "300x400",
+                                         "--service",
+                                         "ads.fill_rate=0.5",
+                                         "--service",
+                                         "analytics.engine_enabled=false"});
     ASSERT_TRUE(parsed.error.empty()) << parsed.error;
     const AppOptions& o = parsed.options;
     EXPECT_TRUE(o.headless);
@@ -21,6 +39,20 @@ TEST(AppOptionsTest, ReadsEveryOption) {
     EXPECT_FLOAT_EQ(o.frameTime, 0.02f);
     EXPECT_EQ(o.width, 300);
     EXPECT_EQ(o.height, 400);
+    EXPECT_EQ(o.serviceSettings,
+              (std::vector<std::string>{"ads.fill_rate=0.5", "analytics.engine_enabled=false"}));
+}
+
+TEST(AppOptionsTest, ScriptsRecordingsAndReplaysNameTheirFilesAndNoSeedMeansDrawOne) {
+    const auto defaults = ParseAppOptions({});
+    EXPECT_FALSE(defaults.options.seed.has_value()) << "the run draws its seed";
+    const auto scripted = ParseAppOptions({"--script", "flow.play", "--record", "out.play"});
+    ASSERT_TRUE(scripted.error.empty()) << scripted.error;
+    EXPECT_EQ(scripted.options.script, std::filesystem::path("flow.play"));
+    EXPECT_EQ(scripted.options.record, std::filesystem::path("out.play"));
+    EXPECT_EQ(ParseAppOptions({"--replay", "r.play"}).options.replay, std::filesystem::path("r.play"));
+    EXPECT_EQ(ParseAppOptions({"--seed", "0"}).options.seed, 0u);
+    EXPECT_EQ(ParseAppOptions({"--seed", "4294967295"}).options.seed, 4294967295u);
 }
 
 struct BadArgs {
@@ -35,14 +67,17 @@ TEST_P(BadAppOptionsTest, AreRefusedWithAReason) {
     EXPECT_NE(parsed.error.find(GetParam().expected), std::string::npos) << parsed.error;
 }
 
-INSTANTIATE_TEST_SUITE_P(Args, BadAppOptionsTest,
-                         ::testing::Values(BadArgs{{"--frames"}, "--frames needs a value"},
-                                           BadArgs{{"--frames", "-3"}, "whole number"},
-                                           BadArgs{{"--frames", "12x"}, "whole number"},
-                                           BadArgs{{"--log-level", "loud"}, "--log-level"},
-                                           BadArgs{{"--frame-time", "5"}, "between 0 and 1"},
-                                           BadArgs{{"--size", "10x10"}, "--size"},
-                                           BadArgs{{"--fast"}, "unknown option '--fast'"}));
+INSTANTIATE_TEST_SUITE_P(
+    Args, BadAppOptionsTest,
+    ::testing::Values(
+        BadArgs{{"--frames"}, "--frames needs a value"}, BadArgs{{"--frames", "-3"}, "whole number"},
+        BadArgs{{"--frames", "12x"}, "whole number"}, BadArgs{{"--log-level", "loud"}, "--log-level"},
+        BadArgs{{"--frame-time", "5"}, "between 0 and 1"}, BadArgs{{"--size", "10x10"}, "--size"},
+        BadArgs{{"--seed", "4294967296"}, "from 0 to 4294967295"},
+        BadArgs{{"--script"}, "--script needs a value"}, BadArgs{{"--record", ""}, "--record needs a file"},
+        BadArgs{{"--script", "a", "--replay", "b"}, "cannot be given together"},
+        BadArgs{{"--service", "ads.fill_rate"}, "KEY=VALUE"}, BadArgs{{"--service", "=1"}, "KEY=VALUE"},
+        BadArgs{{"--fast"}, "unknown option '--fast'"}));
 
 TEST(AppOptionsTest, HelpIsRecognised) {
     EXPECT_TRUE(ParseAppOptions({"--help"}).showHelp);

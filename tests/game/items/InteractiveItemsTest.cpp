@@ -113,6 +113,30 @@ TEST_F(InteractiveItemsTest, AValuableWithoutAnAnimatorCountsAsTakenBeforeItHide
     EXPECT_FALSE(burglar.IsInteractiveItemDoing());
 }
 
+TEST_F(InteractiveItemsTest, ATakeAtOnceCountsTheValuableOnceAndLetsGoOfHim) {
+    auto& burglar = SpawnBurglar(kAway);
+    auto& gem = Valuable({0.0f, 0.5f, 0.0f});
+    gem.GetGameObject().SetName("Gem");
+    Valuable({5.0f, 0.5f, 0.0f}).GetGameObject().SetName("Other");
+    StartStage();
+    MoveTo(burglar, {0.0f, 0.0f, 0.0f}, 5);
+    ASSERT_TRUE(burglar.IsInteractiveItemDoing());
+    controller.TakeItem(gem);
+    EXPECT_EQ(log, std::vector<std::string>{"Gem taken"});
+    EXPECT_FALSE(burglar.IsInteractiveItemDoing()) << "his wait is over";
+    EXPECT_FALSE(controller.AreAllItemsTaken());
+    controller.TakeItem(gem);
+    Step(60);
+    EXPECT_EQ(log, (std::vector<std::string>{"Gem taken", "Gem hidden"})) << "once";
+
+    WorthMoneyInteractiveItem& stranger = PlainValuable({9.0f, 0.5f, 9.0f}, 1.0f);
+    stranger.Initialize();
+    stranger.SetActive(true);
+    controller._items.pop_back();  // not one of the stage's
+    controller.TakeItem(stranger);
+    EXPECT_TRUE(stranger.IsActive()) << "another stage's valuable is left alone";
+}
+
 TEST_F(InteractiveItemsTest, AStageWithoutValuablesIsAllTakenOnActivation) {
     StartStage();
     controller.SetActive(true);

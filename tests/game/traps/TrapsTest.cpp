@@ -5,6 +5,7 @@
 #include "engine/log/LogCapture.hpp"
 #include "game/traps/LevelTrapItemsController.hpp"
 #include "game/traps/TrapStunInteractiveItem.hpp"
+#include "project/configs/TrapsConfigs.hpp"
 
 #include <string>
 
@@ -104,27 +105,42 @@ TEST_F(TrapsTest, TrapsComeFromTheirKindsPoolAndARefusedDropPlacesNothing) {
     EXPECT_EQ(traps->CreateTrapItem(toilet, RayTo({2.0f, 0.0f, 0.0f}), kReach), first) << "reused";
 }
 
-TEST_F(TrapsTest, ASpentTrapGoesBackToItsPoolOnceItsTakeAnimationHasPlayed) {
-    BaseTrapInteractiveItem* trap = traps->CreateTrapItem(toilet, RayTo({2.0f, 0.0f, 0.0f}), kReach);
-    ASSERT_NE(trap, nullptr);
-    std::vector<bool> reports;
-    trap->onInvoke.Add(&reports, [&](BaseInteractiveItem*, bool full) { reports.push_back(full); });
-    RecordingResident& resident = SpawnResident({2.0f, 0.0f, 10.0f});
-    MoveTo(resident, {2.0f, 0.0f, 0.0f}, 2);
-    Step(static_cast<int>(trap->GetTimeToInvoke() * 60.0f) + 2);
-    EXPECT_EQ(resident.landed, std::vector<BaseInteractiveItem*>{trap});
-    EXPECT_EQ(reports, std::vector<bool>{false});
-    EXPECT_TRUE(trap->GetGameObject().ActiveSelf()) << "it plays its take animation where it stands";
-    EXPECT_FALSE(trap->IsActive());
-    Step(60);
-    EXPECT_EQ(reports, (std::vector<bool>{false, true}));
-    EXPECT_FALSE(trap->GetGameObject().ActiveSelf());
-    const auto* pool = traps->GetPool(EInteractiveItemId::TRAP_STUN_TOILET);
-    EXPECT_EQ(pool->UsedCount(), 0u);
-    EXPECT_EQ(pool->IdleCount(), 1u);
-    EXPECT_EQ(traps->CreateTrapItem(toilet, RayTo({-2.0f, 0.0f, 0.0f}), kReach), trap)
-        << "the same trap serves again";
-    EXPECT_EQ(resident.landed.size(), 1u) << "and a reused trap does not go off on its own";
+TEST_F(TrapsTest, ASpentTrapGoesBackToItsPoolOnceItsTakeAnimationHasPlayedButASeatStays) {
+    Project::Configs::TrapConfig banana = toilet;
+    banana._itemId = EInteractiveItemId::TRAP_KILL_BANANA;
+    banana._assetPath = "traps/KillBanana.json";
+    struct Case {
+        const Project::Configs::TrapConfig* config;
+        bool backInPool;
+    };
+    const Case cases[] = {{&banana, true}, {&toilet, false}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.config->GetAssetPath());
+        traps->Restart(true);
+        BaseTrapInteractiveItem* trap = traps->CreateTrapItem(*c.config, RayTo({2.0f, 0.0f, 0.0f}), kReach);
+        ASSERT_NE(trap, nullptr);
+        std::vector<bool> reports;
+        trap->onInvoke.Add(&reports, [&](BaseInteractiveItem*, bool full) { reports.push_back(full); });
+        RecordingResident& resident = SpawnResident({2.0f, 0.0f, 10.0f});
+        MoveTo(resident, {2.0f, 0.0f, 0.0f}, 2);
+        Step(static_cast<int>(trap->GetTimeToInvoke() * 60.0f) + 2);
+        EXPECT_EQ(resident.landed, std::vector<BaseInteractiveItem*>{trap});
+        EXPECT_EQ(reports, std::vector<bool>{false});
+        EXPECT_TRUE(trap->GetGameObject().ActiveSelf()) << "it plays its take animation where it stands";
+        EXPECT_FALSE(trap->IsActive());
+        Step(60);
+        const auto* pool = traps->GetPool(c.config->GetItemId());
+        EXPECT_EQ(trap->GetGameObject().ActiveSelf(), !c.backInPool);
+        EXPECT_EQ(pool->UsedCount(), c.backInPool ? 0u : 1u);
+        EXPECT_EQ(reports.size(), c.backInPool ? 2u : 1u);
+        if (c.backInPool) {
+            EXPECT_EQ(traps->CreateTrapItem(*c.config, RayTo({-2.0f, 0.0f, 0.0f}), kReach), trap)
+                << "the same trap serves again";
+            Step(30);
+            EXPECT_EQ(resident.landed.size(), 1u) << "and a reused trap does not go off on its own";
+        }
+        resident.GetGameObject().SetActive(false);
+    }
 }
 
 TEST_F(TrapsTest, TwoResidentsWaitingInOneTrapAreBothServedWhenItChecksAgain) {
@@ -166,6 +182,26 @@ TEST_F(TrapsTest, AKindWhoseTemplateCannotBeLoadedIsReportedAndPlacesNothing) {
     mismatched._itemId = EInteractiveItemId::TRAP_KILL_CATAPULT;  // the toilet's template holds a toilet
     EXPECT_EQ(traps->CreateTrapItem(mismatched, RayTo({2.0f, 0.0f, 0.0f}), kReach), nullptr);
     EXPECT_TRUE(capture.Contains(engine::log::Level::Error, "holds no trap of that kind"));
+}
+
+TEST_F(TrapsTest, EveryShippedTrapKindIsPlacedFromItsConfigsTemplateWithItsTakeAnimation) {
+    auto configs = assets.Load<Project::Configs::TrapsConfigs>("configs/TrapsConfigs");
+    ASSERT_NE(configs, nullptr);
+    ASSERT_EQ(configs->_configs.size(), 4u);
+    float x = -3.0f;
+    for (const auto& ref : configs->_configs) {
+        ASSERT_TRUE(ref) << ref.path;
+        SCOPED_TRACE(ref->GetAssetPath());
+        BaseTrapInteractiveItem* trap = traps->CreateTrapItem(*ref, RayTo({x, 0.0f, -2.0f}), kReach);
+        x += 2.0f;
+        ASSERT_NE(trap, nullptr);
+        EXPECT_EQ(trap->GetItemId(), ref->GetItemId());
+        EXPECT_GT(trap->GetTimeToInvoke(), 0.0f);
+        ASSERT_TRUE(trap->_animator && trap->_animator->Controller());
+        EXPECT_GE(trap->_animator->Controller()->FindState("Take"), 0);
+        EXPECT_TRUE(trap->_animatorCallbacksInvoker);
+        EXPECT_EQ(trap->GetGameObject().Layer(), GameLayers::Interactive);
+    }
 }
 
 }  // namespace

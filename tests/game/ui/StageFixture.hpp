@@ -12,6 +12,8 @@
 #include "engine/ui/RectTransform.hpp"
 #include "engine/ui/Text.hpp"
 #include "engine/ui/UiSystem.hpp"
+#include "game/items/LevelWorthItemsController.hpp"
+#include "game/items/WorthMoneyInteractiveItem.hpp"
 #include "project/configs/GameConfigs.hpp"
 #include "project/configs/LevelConfig.hpp"
 #include "project/game/LevelItem.hpp"
@@ -81,6 +83,12 @@ class StageFixture : public ::testing::Test {
         stage = &world.CreateGameObject("Stage", &levelObject.GetTransform())
                      .AddComponent<Project::Game::LevelStageItem>();
         level->_stages = {stage};
+        // One valuable, so the stage has something to take and does not ask to leave at once.
+        auto& valuables = world.CreateGameObject("Valuables", &stage->GetTransform());
+        auto& items = valuables.AddComponent<Pilfero::Game::LevelWorthItemsController>();
+        items._items.emplace_back(&world.CreateGameObject("Valuable", &valuables.GetTransform())
+                                       .AddComponent<Pilfero::Game::WorthMoneyInteractiveItem>());
+        stage->_interactiveItemsController = &items;
         levels = &world.CreateGameObject("Levels").AddComponent<Project::Game::LevelsController>();
     }
 

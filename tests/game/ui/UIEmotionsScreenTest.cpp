@@ -42,7 +42,7 @@ class UIEmotionsScreenTest : public OverlayFixture {
             residentIcons->_baseEmotionItems.push_back(std::move(entry));
         }
         residentIcons->_rootItems =
-            &MakeElement("Icons", &containerObject.GetTransform()).AddComponent<engine::ui::RectTransform>();
+            MakeElement("Icons", &containerObject.GetTransform()).GetComponent<engine::ui::RectTransform>();
         screen->_emotionContainers.push_back({ECharacterType::ENEMY, residentIcons});
         layer.SetActive(true);
 

@@ -24,7 +24,7 @@ class UILevelExitHintPanelTest : public Pilfero::Game::UI::test::OverlayFixture 
         group = &go.AddComponent<engine::ui::CanvasGroup>();
         hint = &go.AddComponent<UILevelExitHintPanel>();
         hint->_canvasGroup = group;
-        holder = &MakeElement("Holder", &go.GetTransform()).AddComponent<engine::ui::RectTransform>();
+        holder = MakeElement("Holder", &go.GetTransform()).GetComponent<engine::ui::RectTransform>();
         hint->_arrowPanel = holder;
         arrow = &MakeElement("Arrow", &holder->GetTransform()).AddComponent<engine::ui::Image>();
         hint->_arrowImage = arrow;

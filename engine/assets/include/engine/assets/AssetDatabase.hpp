@@ -11,6 +11,7 @@
 #include "engine/assets/ObjectTemplate.hpp"
 #include "engine/core/WorldSystem.hpp"
 
+#include <cstdint>
 #include <filesystem>
 #include <functional>
 #include <future>
@@ -24,6 +25,13 @@
 namespace engine {
 
 class TypeRegistry;
+
+/// When background loads complete.
+enum class AssetCompletion {
+    WhenRead,   ///< at the start of the first frame after the worker has read the file
+    NextFrame,  ///< at the start of the frame after the request, waiting for the read if need be, so
+                ///< a run's frames never depend on how fast the disk or the thread is
+};
 
 /// A background load: the file is read on a worker thread and parsed on the main thread at the
 /// start of a frame, where the callback runs.
@@ -42,9 +50,10 @@ class AssetRequest {
     std::function<void(std::shared_ptr<Asset>)> callback_;
     std::shared_ptr<Asset> result_;
     bool done_ = false;
+    std::uint64_t frame_ = 0;  // frames begun when it was made
 };
 
-class AssetDatabase : public WorldSystem {
+class AssetDatabase : public WorldSystem, public ContentLookup {
   public:
     AssetDatabase(std::filesystem::path root, const TypeRegistry& registry);
     ~AssetDatabase() override;
@@ -58,10 +67,21 @@ class AssetDatabase : public WorldSystem {
     /// Starts a background load; a cached asset completes the request at once (callback included).
     std::shared_ptr<AssetRequest> LoadAsync(std::string_view path,
                                             std::function<void(std::shared_ptr<Asset>)> callback = {});
+    /// Reads a whole file; false when it cannot. Background loads call it on their worker thread.
+    using FileReader = std::function<bool(const std::filesystem::path& file, std::string& text)>;
+    /// Where file contents come from (the disk by default; tests slow it down or make it fail).
+    void SetFileReader(FileReader reader);
+
+    /// WhenRead by default; headless and repeatable runs use NextFrame.
+    void SetCompletion(AssetCompletion completion) { completion_ = completion; }
+    AssetCompletion Completion() const { return completion_; }
     /// Forgets every cached asset that nothing outside the cache holds.
     void UnloadUnused();
     std::size_t CachedCount() const { return cache_.size(); }
     bool IsCached(std::string_view path) const { return cache_.count(std::string(path)) != 0; }
+
+    /// Why `path` names no asset file under the root; empty when it does.
+    std::string ProblemWith(std::string_view path) const override;
 
     const std::filesystem::path& Root() const { return root_; }
     const TypeRegistry& Registry() const { return registry_; }
@@ -77,6 +97,9 @@ class AssetDatabase : public WorldSystem {
     std::unordered_map<std::string, std::shared_ptr<Asset>> cache_;
     std::unordered_set<std::string> loading_;  // paths being parsed right now, to catch self-nesting
     std::vector<std::shared_ptr<AssetRequest>> requests_;
+    FileReader reader_;
+    AssetCompletion completion_ = AssetCompletion::WhenRead;
+    std::uint64_t framesBegun_ = 0;
 };
 
 }  // namespace engine

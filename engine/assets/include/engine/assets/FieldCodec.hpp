@@ -112,15 +112,35 @@ void ReadValue(const Json& j, T& out, ReadContext& ctx, const std::string& path)
         if (!j.is_string()) return fail("a string");
         out = j.get<std::string>();
     } else if constexpr (NamedEnum<T>) {
-        if (!j.is_string()) return fail("a name");
+        // A member is written by its name, or by its number where the numbers are what content
+        // stores (NumberedEnum); either way it must be one of the listed members.
+        auto members = [] {
+            std::string names;
+            for (const auto& [value, name] : EnumNames<T>::values) {
+                names += (names.empty() ? "" : ", ") + std::string(name);
+                if constexpr (NumberedEnum<T>) names += " = " + std::to_string(static_cast<long long>(value));
+            }
+            return names;
+        };
+        if (NumberedEnum<T> && j.is_number_integer()) {
+            // Compared as written: a number too large for any member matches none.
+            const std::string written = j.dump();
+            for (const auto& [value, name] : EnumNames<T>::values) {
+                if (std::to_string(static_cast<long long>(value)) == written) {
+                    out = value;
+                    return;
+                }
+            }
+            ctx.errors.Add(path, "no " + std::string(ShortTypeName<T>()) + " has the number " + written +
+                                     " (one of: " + members() + ")");
+            return;
+        }
+        if (!j.is_string()) return fail(NumberedEnum<T> ? "a name or a member's number" : "a name");
         if (auto v = EnumFromName<T>(j.get<std::string>())) {
             out = *v;
         } else {
-            std::string names;
-            for (const auto& [value, name] : EnumNames<T>::values)
-                names += (names.empty() ? "" : ", ") + std::string(name);
             ctx.errors.Add(path, "unknown " + std::string(ShortTypeName<T>()) + " '" + j.get<std::string>() +
-                                     "' (one of: " + names + ")");
+                                     "' (one of: " + members() + ")");
         }
     } else if constexpr (std::is_same_v<T, Color>) {
         if (auto c = detail::ParseColor(j)) {

@@ -6,6 +6,10 @@
 ///         static constexpr std::array<std::pair<ECameraType, std::string_view>, 2> values{{
 ///             {ECameraType::NONE, "NONE"}, {ECameraType::GAME, "GAME"}}};
 ///     };
+///
+/// Content writes a member by its name. An enumeration whose numbers are what content stores adds
+/// `static constexpr bool numbersAccepted = true;` to its EnumNames, and then also reads a member's
+/// number.
 
 #include <optional>
 #include <string_view>
@@ -20,6 +24,12 @@ struct EnumNames;  // no names unless specialised
 template <class E>
 concept NamedEnum = std::is_enum_v<E> && requires {
     EnumNames<E>::values;
+};
+
+/// Content may write a member of E by its number.
+template <class E>
+concept NumberedEnum = NamedEnum<E> && requires {
+    requires EnumNames<E>::numbersAccepted;
 };
 
 template <NamedEnum E>

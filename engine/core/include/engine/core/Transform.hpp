@@ -64,6 +64,9 @@ class Transform final : public Component {
     /// Bumped whenever this transform's world pose may have changed; lets caches (bodies,
     /// renderers) notice moves cheaply.
     std::uint64_t Version() const { return version_; }
+    /// Bumped whenever any transform's world pose may have changed, in any world; lets systems
+    /// that mirror poses (physics queries) skip their scan when nothing has moved since.
+    static std::uint64_t ChangeCount();
 
   protected:
     bool TakesFrameCalls() const override { return false; }

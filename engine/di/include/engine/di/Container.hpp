@@ -17,6 +17,7 @@
 /// bindings. The parent must outlive its children. Main thread only.
 
 #include <cstddef>
+#include <functional>
 #include <memory>
 #include <string>
 #include <string_view>
@@ -58,6 +59,13 @@ class Container {
     /// A null pointer is logged and not bound.
     template <class T>
     BindingBuilder<T> BindShared(std::shared_ptr<T> object);
+
+    /// An object owned elsewhere that may end and be replaced while the container lives (a scene
+    /// singleton that ends with its scene): every resolve asks `current` for the live one, so nothing
+    /// resolved here can be a destroyed object. When `current` has none, TryResolve gives nullptr and
+    /// Resolve aborts naming T. Such an object is neither injected nor given lifecycle hooks.
+    template <class T>
+    void BindLive(std::function<T*()> current);
 
     /// Queues an object that is not bound (e.g. a scene component) for injection at Start(); after
     /// Start() it is injected at once.
@@ -105,8 +113,9 @@ class Container {
         Hooks hooks;
     };
     struct Alias {
-        void* pointer;  // already converted to the aliased type
+        void* pointer;  // already converted to the aliased type; unused for a live binding
         std::size_t binding;
+        std::function<void*()> live;  // set for a live binding: the object of the moment
     };
     struct PendingInjection {
         void* object;
@@ -122,6 +131,7 @@ class Container {
     /// Index of the new binding, or kRejected (logged) when the container no longer takes bindings or
     /// `key` is already bound here.
     std::size_t AddBinding(TypeKey key, void* object, std::shared_ptr<void> owner, Hooks hooks);
+    void AddLiveBinding(TypeKey key, std::function<void*()> current);
     bool CanBind(TypeKey key) const;
     void AddAlias(std::size_t binding, TypeKey key, void* pointer);
     void Enqueue(void* object, InjectFn inject);
@@ -219,6 +229,12 @@ BindingBuilder<T> Container::BindShared(std::shared_ptr<T> object) {
     }
     T* raw = object.get();
     return Bind(raw, std::shared_ptr<void>(std::move(object)), true);
+}
+
+template <class T>
+void Container::BindLive(std::function<T*()> current) {
+    AddLiveBinding(KeyOf<T>(),
+                   [current = std::move(current)]() -> void* { return current ? current() : nullptr; });
 }
 
 template <class T>

@@ -12,7 +12,7 @@ namespace engine::log {
 
 enum class Level { Debug, Info, Warning, Error, Off };
 
-/// Writes one entry. `details` may be empty, then the line ends after the method.
+/// Writes one entry. `details` may be empty; the line then ends with the separator ("Class -> Method -> ").
 void Write(Level level, std::string_view className, std::string_view method, std::string_view details);
 
 /// True when entries of `level` are currently written anywhere (sinks or a capture).

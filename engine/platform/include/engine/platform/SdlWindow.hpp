@@ -3,6 +3,8 @@
 /// SDL's "offscreen" video driver too, so CI can open it without a display. Turns SDL's events
 /// into engine input and into the world's focus, pause and quit callbacks.
 
+#include "engine/platform/SdlInput.hpp"
+
 #include <glm/vec2.hpp>
 
 #include <memory>
@@ -31,8 +33,14 @@ class SdlWindow {
     SdlWindow(const SdlWindow&) = delete;
     SdlWindow& operator=(const SdlWindow&) = delete;
 
-    /// Handles every pending SDL event. False once the app was asked to quit.
-    bool PumpEvents(World& world, InputQueue& input);
+    /// Handles every pending SDL event. False once the app was asked to quit. With `acceptInput`
+    /// off (a script or replay drives the run) input events are dropped; window events still count.
+    bool PumpEvents(World& world, InputQueue& input, bool acceptInput = true);
+    /// How SDL's coordinates map to the drawable now.
+    SdlScreenScale ScreenScale() const;
+    /// The SDL input translation every input event of this window goes through.
+    SdlInput& Input() { return input_; }
+    void SetSize(int width, int height);
     /// Extra listener for raw SDL events (the debug GUI); it returns true to keep the event from the game.
     void SetRawEventHook(bool (*hook)(const SDL_Event&, void*), void* user) {
         rawHook_ = hook;
@@ -47,11 +55,11 @@ class SdlWindow {
 
   private:
     SdlWindow() = default;
-    void HandleEvent(const SDL_Event& e, World& world, InputQueue& input, bool& running);
+    void HandleEvent(const SDL_Event& e, World& world, InputQueue& input, bool acceptInput, bool& running);
 
     SDL_Window* window_ = nullptr;
     void* context_ = nullptr;
-    long long activeFinger_ = -1;  // touch reports one finger: the first that went down
+    SdlInput input_;
     bool (*rawHook_)(const SDL_Event&, void*) = nullptr;
     void* rawHookUser_ = nullptr;
 };

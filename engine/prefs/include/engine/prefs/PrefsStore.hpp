@@ -62,6 +62,11 @@ class PrefsStore {
     float GetFloat(std::string_view key, float fallback = 0.0f) const;
 
     bool HasKey(std::string_view key) const;
+    /// Calls `visit` with every key and its value (unsaved changes included), in key order.
+    template <class Visit>
+    void ForEach(Visit&& visit) const {
+        for (const auto& [key, value] : values_) visit(std::string_view(key), value);
+    }
     void DeleteKey(std::string_view key);
     void DeleteAll();
 

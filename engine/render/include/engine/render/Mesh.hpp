@@ -73,6 +73,9 @@ class Mesh {
     };
     /// [Limit: indexCount a multiple of 3, each index < vertexCount, checked when the edit ends]
     Edit Rebuild(std::size_t vertexCount, std::size_t indexCount, bool withColors);
+    /// Makes room for rebuilds up to this size (positions, colours and normals per vertex), so that
+    /// none of them allocates; the data is untouched.
+    void Reserve(std::size_t vertexCount, std::size_t indexCount);
 
     std::span<const glm::vec3> Positions() const { return positions_; }
     std::span<const glm::vec3> Normals() const { return normals_; }

@@ -1,0 +1,63 @@
+#pragma once
+// One run of the app, from the command line's options to its exit code: the window (unless
+// headless), the script player and the recorder, which outlive each world; and the worlds
+// themselves, one per launch (a script's relaunch step ends a world and starts the next).
+
+#include "engine/platform/App.hpp"
+#include "engine/platform/InputRecorder.hpp"
+#include "engine/platform/ScriptPlayer.hpp"
+#include "engine/platform/SdlInput.hpp"
+#include "engine/platform/SdlWindow.hpp"
+
+#include <cstdint>
+#include <filesystem>
+#include <memory>
+#include <optional>
+
+namespace engine {
+
+class InputQueue;
+
+class AppRun {
+  public:
+    AppRun(const AppOptions& options, const AppHooks& hooks);
+    ~AppRun();
+    AppRun(const AppRun&) = delete;
+    AppRun& operator=(const AppRun&) = delete;
+
+    /// Runs every launch; the process exit code.
+    int Run();
+
+  private:
+    struct Launch;
+    enum class Outcome { Ended, Relaunch, Failed };
+
+    bool LoadScript(std::string& problems);
+    void ResolveDataDirectory();
+    std::uint32_t ChooseSeed();
+    bool OpenWindow();
+    bool CheckTestSteps();
+    std::unique_ptr<Launch> StartLaunch(std::uint32_t seed);
+    Outcome RunFrames(Launch& launch);
+    bool BeforeFrame(Launch& launch);
+    void AfterFrame(Launch& launch, bool lastFrame);
+    bool FramesLeft() const;
+    void TakeScreenshot(Launch& launch, const std::filesystem::path& file);
+    void EndLaunch(Launch& launch);
+
+    const AppOptions& options_;
+    AppHooks hooks_;
+    std::filesystem::path dataDir_;
+    bool ownDataDir_ = false;  // made for a script that starts as a new install; removed at the end
+    std::optional<script::Script> script_;  // read before the log is set up, played once it is
+    std::unique_ptr<SdlWindow> window_;
+    SdlInput headlessInput_;  // the SDL input of a run without a window
+    std::unique_ptr<ScriptPlayer> player_;
+    std::unique_ptr<InputRecorder> recorder_;
+    std::uint64_t frames_ = 0;  // frames of the run, across launches
+    double time_ = 0.0;         // [s] the frame times stepped so far
+    int exitCode_ = 0;
+    bool screenshotTaken_ = false;
+};
+
+}  // namespace engine
