@@ -98,6 +98,9 @@ struct StageRun {
         quiet.level = engine::log::Level::Warning;
         engine::log::Configure(quiet);
         dataDir = assetsRoot.string() + "-data";
+        // A headless run: the local services call back on frames, so their start-up (analytics
+        // becoming ready and sending what waited) is over within the warm-up.
+        options.headless = true;
         fs::create_directories(dataDir);
         world = std::make_unique<engine::World>(1);
         auto& assets = world->AddSystem<engine::AssetDatabase>(assetsRoot, registry);
