@@ -1,5 +1,6 @@
 #include "game/ui/UIGameTrapsScreen.hpp"
 
+#include "analytics/AnalyticsController.hpp"
 #include "engine/log/Log.hpp"
 #include "extensions/UIWorldPoints.hpp"
 #include "game/player/PlayerCharacterController.hpp"
@@ -178,10 +179,9 @@ void UIGameTrapsScreen::OnPlaceTrapItem(UIGameTrapItem& item, const glm::vec3& p
     BaseTrapInteractiveItem* trap = traps->CreateTrapItem(*config, *ray, PlayerRadius());
     if (trap == nullptr) return;
     SetLevelTutorTrapItem(trap);
-    // use_trap: the analytics event with the trap's id is reported here once the analytics
-    // controller is part of the game.
     engine::log::Info("UIGameTrapsScreen", "OnPlaceTrapItem", "use_trap {}",
                       engine::EnumName(trap->GetItemId()));
+    Analytics::AnalyticsController::Instance()->use_trap(trap->GetItemId());
 }
 
 void UIGameTrapsScreen::SetLevelTutorTrapItem(BaseTrapInteractiveItem* trapItem) {

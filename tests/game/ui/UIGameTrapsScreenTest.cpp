@@ -2,6 +2,8 @@
 // (green where it may go, red where not), the drop, and the trap tutorial's hand and spot.
 #include "OverlayFixture.hpp"
 
+#include "analytics/AnalyticsController.hpp"
+
 #include "engine/physics/BoxCollider.hpp"
 #include "engine/physics/SphereCollider.hpp"
 #include "game/characters/CharacterMoveController.hpp"
@@ -210,7 +212,26 @@ TEST_F(UIGameTrapsScreenTest, TheDraggedIconIsGreenOverFloorInReachAndRedBeyondA
     EXPECT_EQ(Tint(banana), kGreen);
 }
 
+/// The events the game code's analytics controller (its Instance) sends, caught at a bridge that
+/// lives as long as the controller does.
+struct AnalyticsStandIn {
+    AnalyticsStandIn() {
+        Analytics::AnalyticsController::Instance()->Initialize(Bridge());
+        Bridge().onEvent.Add(
+            this, [this](const Analytics::AnalyticsEventData& e) { events.push_back(e.EventName); });
+    }
+    ~AnalyticsStandIn() { Bridge().onEvent.Remove(this); }
+    AnalyticsStandIn(const AnalyticsStandIn&) = delete;
+    AnalyticsStandIn& operator=(const AnalyticsStandIn&) = delete;
+    static Analytics::AnalyticsBridge& Bridge() {
+        static Analytics::AnalyticsBridge bridge;
+        return bridge;
+    }
+    std::vector<std::string> events;
+};
+
 TEST_F(UIGameTrapsScreenTest, AGreenDropPlacesTheTrapThereAndUsesACharge) {
+    AnalyticsStandIn analytics;
     StartLevel(4);
     UIGameTrapItem& banana = Button(EInteractiveItemId::TRAP_STUN_BANANA);
     Drag(banana, FingerFor(-1.0f, 2.0f));
@@ -225,15 +246,18 @@ TEST_F(UIGameTrapsScreenTest, AGreenDropPlacesTheTrapThereAndUsesACharge) {
     const glm::vec3 at = trap->GetItemTransform().Position();
     EXPECT_NEAR(at.x, -1.0f, 0.02f);
     EXPECT_NEAR(at.z, 2.0f, 0.02f);
+    EXPECT_EQ(analytics.events, std::vector<std::string>{"use_trap"}) << "the trap's use is reported";
 }
 
 TEST_F(UIGameTrapsScreenTest, ARefusedDropPlacesNothingKeepsTheChargeAndWarns) {
+    AnalyticsStandIn analytics;
     StartLevel(4);
     UIGameTrapItem& banana = Button(EInteractiveItemId::TRAP_STUN_BANANA);
     Drag(banana, FingerFor(4.0f, 0.0f));
     EXPECT_EQ(TrapsPlaced(), 0u);
     EXPECT_EQ(banana.Count(), 2);
     EXPECT_EQ(vibration.Count(EVibrationType::Warning), 1);
+    EXPECT_TRUE(analytics.events.empty());
 }
 
 TEST_F(UIGameTrapsScreenTest, AUsedUpOrInactiveButtonIgnoresDragsEntirely) {
