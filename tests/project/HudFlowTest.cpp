@@ -3,6 +3,7 @@
 #include "BurglarStandIn.hpp"
 #include "GameAppFixture.hpp"
 
+#include "engine/ui/Button.hpp"
 #include "engine/ui/UiSystem.hpp"
 #include "game/ui/UIGameMoneyPanel.hpp"
 #include "game/ui/UIGameStageInfo.hpp"
@@ -75,6 +76,12 @@ TEST_F(HudFlowTest, TheRestartButtonRestartsTheLevelWithATapAndTheVibrationSwitc
     ASSERT_TRUE(bar._vibroButton->GetGameObject().ActiveInHierarchy()) << "shown where haptics exist";
     EXPECT_EQ(bar._levelInfoText->GetText(), std::to_string(kFirstPlayLevel + 1));
 
+    // Nothing lies over the switch: the developer menu's hidden corner is elsewhere.
+    const glm::vec2 at =
+        bar._vibroButton->GetGameObject().GetComponent<engine::ui::RectTransform>()->ScreenRect().Center();
+    const auto* hit = world->GetSystem<engine::ui::UiSystem>()->Raycast(at);
+    ASSERT_NE(hit, nullptr);
+    EXPECT_TRUE(hit->GetGameObject().GetComponentInParent<engine::ui::Button>() == bar._vibroButton.Get());
     Tap(*bar._vibroButton);
     EXPECT_FALSE(Settings::SettingsController::Instance()->VibrationEnable());
     EXPECT_FALSE(bar._vibroActivePanel->ActiveSelf());
