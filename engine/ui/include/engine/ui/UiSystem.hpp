@@ -66,6 +66,13 @@ class UiSystem final : public WorldSystem {
     void OnFrameBegin(World& world) override;
     void OnLateUpdate(World& world, float deltaTime) override;
 
+    /// What the last pass did.
+    struct PassStats {
+        std::size_t graphics = 0;      ///< graphics of active elements under the canvases
+        std::size_t meshRebuilds = 0;  ///< of those, the ones whose mesh was written anew
+    };
+    const PassStats& LastPass() const { return lastPass_; }
+
     struct Hit {
         Handle<Graphic> graphic;
         Affine2 localFromScreen;
@@ -85,6 +92,7 @@ class UiSystem final : public WorldSystem {
     std::vector<Canvas*> canvases_;
     std::vector<Canvas*> order_;
     bool scanned_ = false;
+    PassStats lastPass_;
     UiResources resources_;
     UiInput input_;
 };
