@@ -2,6 +2,8 @@
 
 #include <glm/glm.hpp>
 
+#include <algorithm>
+
 namespace engine::render {
 
 bool DynamicBatcher::Mergeable(const TransparentDraw& draw) const {
@@ -11,30 +13,75 @@ bool DynamicBatcher::Mergeable(const TransparentDraw& draw) const {
            mesh->IndexCount() > 0;
 }
 
+glm::vec4 DynamicBatcher::ScreenBox(const TransparentDraw& draw, const glm::mat4& viewProjection,
+                                    const std::vector<InstanceData>& instances) const {
+    const glm::vec4 everything(-1e30f, -1e30f, 1e30f, 1e30f);
+    if (draw.isParticles || draw.mesh.mesh == nullptr || draw.mesh.instanceCount != 1) return everything;
+    const Aabb local = draw.mesh.mesh->Bounds();
+    if (local.IsEmpty()) return glm::vec4(1e30f, 1e30f, -1e30f, -1e30f);  // draws nothing
+    const glm::mat4 clipFromLocal = viewProjection * instances[draw.mesh.firstInstance].model;
+    glm::vec2 lo(1e30f), hi(-1e30f);
+    for (int corner = 0; corner < 8; ++corner) {
+        const glm::vec3 p((corner & 1) != 0 ? local.max.x : local.min.x,
+                          (corner & 2) != 0 ? local.max.y : local.min.y,
+                          (corner & 4) != 0 ? local.max.z : local.min.z);
+        const glm::vec4 clip = clipFromLocal * glm::vec4(p, 1.0f);
+        if (clip.w <= 1e-6f) return everything;
+        const glm::vec2 ndc = glm::vec2(clip) / clip.w;
+        lo = glm::min(lo, ndc);
+        hi = glm::max(hi, ndc);
+    }
+    return {lo, hi};
+}
+
 void DynamicBatcher::Merge(CameraPass& pass, std::vector<InstanceData>& instances) {
     std::vector<TransparentDraw>& draws = pass.transparent;
-    std::size_t out = 0;
-    for (std::size_t i = 0; i < draws.size();) {
-        std::size_t end = i + 1;
-        if (Mergeable(draws[i]))
-            while (end < draws.size() && Mergeable(draws[end]) &&
-                   draws[end].mesh.material == draws[i].mesh.material)
-                ++end;
+    const std::size_t count = draws.size();
+    const glm::mat4 viewProjection = pass.view.ViewProjection();
+    boxes_.resize(count);
+    for (std::size_t i = 0; i < count; ++i) boxes_[i] = ScreenBox(draws[i], viewProjection, instances);
+    taken_.assign(count, false);
+    merged_.clear();
+    // A small margin: boxes that only touch may share a pixel.
+    const float margin = 0.01f;
+    auto overlap = [&](const glm::vec4& a, const glm::vec4& b) {
+        return a.x <= b.z + margin && b.x <= a.z + margin && a.y <= b.w + margin && b.y <= a.w + margin;
+    };
+    for (std::size_t i = 0; i < count; ++i) {
+        if (taken_[i]) continue;
+        taken_[i] = true;
+        members_.clear();
+        members_.push_back(i);
+        if (Mergeable(draws[i])) {
+            passed_.clear();
+            const std::size_t last = std::min(count, i + 1 + kWindow);
+            for (std::size_t j = i + 1; j < last; ++j) {
+                if (taken_[j]) continue;
+                bool joins = Mergeable(draws[j]) && draws[j].mesh.material == draws[i].mesh.material;
+                for (std::size_t k = 0; joins && k < passed_.size(); ++k)
+                    joins = !overlap(boxes_[j], boxes_[passed_[k]]);
+                if (joins) {
+                    taken_[j] = true;
+                    members_.push_back(j);
+                } else {
+                    passed_.push_back(j);
+                }
+            }
+        }
         TransparentDraw head = draws[i];
-        if (end - i >= 2) {
-            head.mesh.mesh = &Build(draws, i, end, instances);
+        if (members_.size() >= 2) {
+            head.mesh.mesh = &Build(draws, instances);
             head.mesh.firstInstance = static_cast<std::uint32_t>(instances.size());
             head.mesh.instanceCount = 1;
             instances.push_back(InstanceData{glm::mat4(1.0f), glm::vec4(1.0f)});
         }
-        draws[out++] = head;
-        i = end;
+        merged_.push_back(head);
     }
-    draws.resize(out);
+    draws.assign(merged_.begin(), merged_.end());
 }
 
-const Mesh& DynamicBatcher::Build(const std::vector<TransparentDraw>& draws, std::size_t first,
-                                  std::size_t last, const std::vector<InstanceData>& instances) {
+const Mesh& DynamicBatcher::Build(const std::vector<TransparentDraw>& draws,
+                                  const std::vector<InstanceData>& instances) {
     if (used_ == meshes_.size()) {
         meshes_.push_back(std::make_unique<Mesh>("Dynamic Batch"));
         meshes_.back()->SetDynamic(true);
@@ -42,7 +89,7 @@ const Mesh& DynamicBatcher::Build(const std::vector<TransparentDraw>& draws, std
     Mesh& merged = *meshes_[used_++];
     std::size_t vertexCount = 0;
     std::size_t indexCount = 0;
-    for (std::size_t i = first; i < last; ++i) {
+    for (const std::size_t i : members_) {
         vertexCount += draws[i].mesh.mesh->VertexCount();
         indexCount += draws[i].mesh.mesh->IndexCount();
     }
@@ -54,7 +101,7 @@ const Mesh& DynamicBatcher::Build(const std::vector<TransparentDraw>& draws, std
         const auto indices = edit.Indices();
         std::size_t v = 0;
         std::size_t k = 0;
-        for (std::size_t i = first; i < last; ++i) {
+        for (const std::size_t i : members_) {
             const Mesh& mesh = *draws[i].mesh.mesh;
             const InstanceData& instance = instances[draws[i].mesh.firstInstance];
             // What the mesh shader does per vertex, done once here: the model matrix, the normal
