@@ -85,6 +85,7 @@ const Mesh& DynamicBatcher::Build(const std::vector<TransparentDraw>& draws,
     if (used_ == meshes_.size()) {
         meshes_.push_back(std::make_unique<Mesh>("Dynamic Batch"));
         meshes_.back()->SetDynamic(true);
+        rooms_.emplace_back();
     }
     Mesh& merged = *meshes_[used_++];
     std::size_t vertexCount = 0;
@@ -92,6 +93,15 @@ const Mesh& DynamicBatcher::Build(const std::vector<TransparentDraw>& draws,
     for (const std::size_t i : members_) {
         vertexCount += draws[i].mesh.mesh->VertexCount();
         indexCount += draws[i].mesh.mesh->IndexCount();
+    }
+    // Cones change size from frame to frame: grow with room to spare, so the sizes a stage reaches
+    // soon stop allocating.
+    Room& room = rooms_[used_ - 1];
+    if (vertexCount > room.vertices || indexCount > room.indices) {
+        room.vertices = std::max(vertexCount + vertexCount / 2, room.vertices);
+        room.indices = std::max(indexCount + indexCount / 2, room.indices);
+        merged.Reserve(room.vertices, room.indices);
+        normals_.reserve(room.vertices);
     }
     normals_.resize(vertexCount);
     {

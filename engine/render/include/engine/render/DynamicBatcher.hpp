@@ -43,7 +43,12 @@ class DynamicBatcher {
     /// Writes the draws `members_` names into the next merged mesh; returns it.
     const Mesh& Build(const std::vector<TransparentDraw>& draws, const std::vector<InstanceData>& instances);
 
+    struct Room {
+        std::size_t vertices = 0;
+        std::size_t indices = 0;
+    };
     std::vector<std::unique_ptr<Mesh>> meshes_;
+    std::vector<Room> rooms_;  // what each merged mesh has reserved
     std::vector<glm::vec4> boxes_;
     std::vector<bool> taken_;
     std::vector<std::size_t> members_;
