@@ -6,8 +6,9 @@
 ///     system.SetScreenSize({w, h});                           // the window backend, on resize
 ///     renderer.Draw(system.GetDrawList());                    // after the frame
 ///
-/// A steady screen rebuilds its draw list without allocating: buffers keep their capacity and
-/// text layouts are cached.
+/// A steady screen rebuilds its draw list without allocating: buffers keep their capacity, text
+/// layouts are cached, and each graphic's mesh is kept and written again only when it changed
+/// (GraphicMesh; LastPass counts the rebuilds).
 
 #include "engine/core/Object.hpp"
 #include "engine/core/WorldSystem.hpp"
