@@ -1,6 +1,7 @@
 #include "engine/assets/AssetDatabase.hpp"
 
 #include "engine/assets/AssetPaths.hpp"
+#include "engine/assets/ContentLimits.hpp"
 #include "engine/assets/TypeRegistry.hpp"
 #include "engine/log/Log.hpp"
 
@@ -39,6 +40,13 @@ std::shared_ptr<Asset> AssetDatabase::Parse(const std::string& path, const std::
         document = Json::parse(text);
     } catch (const Json::parse_error& e) {
         errors.Add("", std::string("not valid JSON: ") + e.what());
+        return nullptr;
+    }
+    // Checked before anything copies or reads the tree, since those recurse.
+    if (!CheckJsonDepth(document, kMaxJsonDepth, "", errors)) return nullptr;
+    if (loading_.size() >= kMaxTemplateNesting) {
+        errors.Add("", "assets are nested inside one another deeper than the limit of " +
+                           std::to_string(kMaxTemplateNesting) + " levels");
         return nullptr;
     }
     if (!loading_.insert(path).second) {
