@@ -241,6 +241,9 @@ AppRun::Outcome AppRun::RunFrames(Launch& launch) {
         if (window_)
             dt = static_cast<float>(std::min(1.0, static_cast<double>(counter - launch.lastCounter) /
                                                       static_cast<double>(SDL_GetPerformanceFrequency())));
+        // A window frame shorter than a run may step is stepped at the shortest, so a recording
+        // replays it.
+        if (window_ && dt > 0.0f && dt < script::kMinFrameTime) dt = script::kMinFrameTime;
         launch.lastCounter = counter;
         if (player_ && player_->FrameTime()) dt = *player_->FrameTime();
         if (recorder_) recorder_->NoteFrame(frames_, dt, Screen::Size(), launch.input.Events());
