@@ -1,5 +1,7 @@
 #include "AppRun.hpp"
 
+#include "StopSignals.hpp"
+
 #include "engine/assets/AssetDatabase.hpp"
 #include "engine/assets/TypeRegistry.hpp"
 #include "engine/core/StateHash.hpp"
@@ -222,7 +224,7 @@ void AppRun::AfterFrame(Launch& launch, bool lastFrame) {
 AppRun::Outcome AppRun::RunFrames(Launch& launch) {
     World& world = launch.world;
     bool running = true;
-    while (running && FramesLeft() && !world.QuitRequested()) {
+    while (running && FramesLeft() && !world.QuitRequested() && StopSignals::Caught() == 0) {
         const std::uint64_t counter = SDL_GetPerformanceCounter();
         if (window_) {
             // While a script drives the run, what a player does in the window is not the game's.
@@ -272,6 +274,7 @@ void AppRun::EndLaunch(Launch& launch) {
 }
 
 int AppRun::Run() {
+    const StopSignals signals;
     std::string scriptProblems;
     const bool scriptRead = LoadScript(scriptProblems);
     ResolveDataDirectory();
@@ -332,6 +335,10 @@ int AppRun::Run() {
         EndLaunch(*launch);
         if (recorder_ && !recorder_->Finish(frames_, hash)) exitCode_ = 1;
         if (outcome == Outcome::Failed) exitCode_ = 1;
+        if (const int signal = StopSignals::Caught(); signal != 0) {
+            log::Info("App", "Run", "stopped by {}", StopSignals::Name(signal));
+            exitCode_ = 128 + signal;
+        }
         log::Info("App", "Run", "quit after {} frames", frames_);
         log::Flush();
         return exitCode_;
