@@ -261,6 +261,20 @@ std::string AssetDatabase::ProblemWith(std::string_view path) const {
     return {};
 }
 
+std::string AssetDatabase::RootProblem() const {
+    std::error_code error;
+    const auto type = std::filesystem::status(root_, error).type();
+    if (type == std::filesystem::file_type::not_found || type == std::filesystem::file_type::none)
+        return "the assets folder " + root_.string() + " does not exist";
+    if (type != std::filesystem::file_type::directory)
+        return "the assets folder " + root_.string() + " is not a folder";
+    const std::filesystem::directory_iterator first(root_, error);
+    if (error) return "the assets folder " + root_.string() + " cannot be read: " + error.message();
+    if (first == std::filesystem::directory_iterator())
+        return "the assets folder " + root_.string() + " is empty";
+    return {};
+}
+
 void AssetDatabase::UnloadUnused() {
     // Templates hold their nested templates, so releasing one may free others: repeat until stable.
     for (bool changed = true; changed;) {

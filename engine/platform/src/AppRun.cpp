@@ -20,6 +20,7 @@
 #include <fstream>
 #include <random>
 #include <sstream>
+#include <string_view>
 
 namespace engine {
 
@@ -147,8 +148,15 @@ std::unique_ptr<AppRun::Launch> AppRun::StartLaunch(std::uint32_t seed) {
     // A run that must repeat itself cannot let a background read finish when the disk allows.
     if (options_.headless || player_ || recorder_) launch->assets.SetCompletion(AssetCompletion::NextFrame);
     if (hooks_.setup) hooks_.setup(launch->context);
+    // What the setup started (threads, the preferences) ends with the launch it cannot run.
+    if (!launch->world.RunFailure().empty()) {
+        ReportRunFailure(launch->world.RunFailure());
+        EndLaunch(*launch);
+        return nullptr;
+    }
     if (launch->world.SceneCountInBuildOrder() == 0) {
-        log::Error("App", "Run", "the build order is empty: nothing to run");
+        ReportRunFailure("the build order is empty: nothing to run");
+        EndLaunch(*launch);
         return nullptr;
     }
     if (player_) {
@@ -166,6 +174,11 @@ std::unique_ptr<AppRun::Launch> AppRun::StartLaunch(std::uint32_t seed) {
         player_->SetHooks(std::move(playerHooks));
     }
     launch->world.LoadSceneNow(0);
+    if (!launch->world.RunFailure().empty()) {
+        ReportRunFailure(launch->world.RunFailure());
+        EndLaunch(*launch);
+        return nullptr;
+    }
     if (window_) Screen::SetSize(window_->DrawableSize());
     launch->lastCounter = SDL_GetPerformanceCounter();
     return launch;
@@ -265,7 +278,25 @@ AppRun::Outcome AppRun::RunFrames(Launch& launch) {
             AfterFrame(launch, false);
         }
     }
+    if (!world.RunFailure().empty()) {
+        ReportRunFailure(world.RunFailure());
+        return Outcome::Failed;
+    }
     return player_ && player_->Failed() ? Outcome::Failed : Outcome::Ended;
+}
+
+void AppRun::ReportRunFailure(const std::string& reason) {
+    log::Error("App", "Run", "the game cannot run: {}", reason);
+    log::Flush();
+    // A player sees why the window closes; a scripted run, or one drawn off any screen, is read
+    // from its log.
+    const char* driver = SDL_GetCurrentVideoDriver();
+    const bool onScreen =
+        driver != nullptr && std::string_view(driver) != "offscreen" && std::string_view(driver) != "dummy";
+    if (window_ && !player_ && onScreen) {
+        const std::string text = reason + "\n\nThe log in " + dataDir_.string() + " tells more.";
+        SDL_ShowSimpleMessageBox(SDL_MESSAGEBOX_ERROR, "Pilfero cannot run", text.c_str(), nullptr);
+    }
 }
 
 void AppRun::EndLaunch(Launch& launch) {

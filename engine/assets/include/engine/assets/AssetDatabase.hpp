@@ -109,6 +109,9 @@ class AssetDatabase : public WorldSystem, public ContentLookup {
     std::string ProblemWith(std::string_view path) const override;
 
     const std::filesystem::path& Root() const { return root_; }
+    /// Why the assets folder holds nothing to load (missing, not a folder, unreadable, empty);
+    /// empty when it holds something.
+    std::string RootProblem() const;
     const TypeRegistry& Registry() const { return registry_; }
 
     void OnFrameBegin(World& world) override;
