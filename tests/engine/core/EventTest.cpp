@@ -85,8 +85,8 @@ TEST(EventTest, HandlersOfDestroyedComponentsAreSkipped) {
     e.Add<&Holder::OnValue>(&go.AddComponent<Holder>());
     world.Destroy(go);
     world.Step(0.0f);
-    e.Raise(1);  // would touch freed memory without the life check; ASan watches this
-    SUCCEED();
+    e.Raise(1);
+    EXPECT_EQ(e.Count(), 1u) << "listed, but never called (FrameOrderTest counts the calls)";
 }
 
 TEST(EventTest, ConcurrentAddAndRemoveLoseNothing) {
