@@ -80,6 +80,8 @@ INSTANTIATE_TEST_SUITE_P(
         BadArgs{{"--script"}, "--script needs a value"}, BadArgs{{"--record", ""}, "--record needs a file"},
         BadArgs{{"--script", "a", "--replay", "b"}, "cannot be given together"},
         BadArgs{{"--service", "ads.fill_rate"}, "KEY=VALUE"}, BadArgs{{"--service", "=1"}, "KEY=VALUE"},
+        BadArgs{{"--data-dir", ""}, "--data-dir needs a folder"},
+        BadArgs{{"--assets", ""}, "--assets needs a folder"},
         BadArgs{{"--fast"}, "unknown option '--fast'"}));
 
 TEST(AppOptionsTest, AStoppedClockAndTheShortestAndLongestFramesAreAccepted) {
