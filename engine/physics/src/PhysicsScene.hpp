@@ -37,6 +37,7 @@ class PhysicsScene {
     glm::vec3 Gravity() const;
     void SetGravity(const glm::vec3& gravity);
     LayerMatrix& Layers() { return layers_; }
+    std::size_t LastTriggerCandidates() const { return triggerCandidates_; }
     const LayerMatrix& Layers() const { return layers_; }
 
     // --- Registration, from the components' enable and disable hooks -----------------------
@@ -94,6 +95,7 @@ class PhysicsScene {
     // Triggers (PhysicsSceneTriggers.cpp).
     void FindTriggerOverlaps();
     void TestTrigger(ColliderState& trigger);
+    void TestSolidAgainstTriggers(ColliderState& solid, std::uint32_t triggerLayers);
     bool Touching(ColliderState& trigger, const btCollisionObject& other, const btCollisionShape& shape,
                   const btTransform& transform, int childIndex);
 
@@ -124,6 +126,8 @@ class PhysicsScene {
     std::vector<TriggerNotice> exitScratch_;
     std::vector<TriggerNotice> enterScratch_;
     std::vector<ColliderState*> triggerScratch_;
+    std::vector<ColliderState*> solidScratch_;
+    std::size_t triggerCandidates_ = 0;  // broad-phase candidates looked at by the last step's trigger pass
     std::vector<std::pair<int, BodyState*>> writeOrder_;
     btNodeStack nodeStack_;  // reused by every broad-phase walk
 };
