@@ -14,8 +14,7 @@ LoadingController::~LoadingController() {
 
 void LoadingController::Initialize(Tools::AppLifecycleController& lifecycleController) {
     _lifecycleController = &lifecycleController;
-    lifecycleController.onLateStart.Remove<&LoadingController::OnStart>(this);
-    lifecycleController.onLateStart.Add<&LoadingController::OnStart>(this);
+    lifecycleController.onLateStart.Resubscribe<&LoadingController::OnStart>(this);
 }
 
 void LoadingController::OnStart() {

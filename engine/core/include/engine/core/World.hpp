@@ -13,6 +13,7 @@
 #include "engine/core/Routine.hpp"
 #include "engine/core/Scene.hpp"
 #include "engine/core/Time.hpp"
+#include "engine/core/TypeSlots.hpp"
 #include "engine/core/WorldSystem.hpp"
 
 #include <cstdint>
@@ -36,6 +37,8 @@ class World {
     Time& GetTime() { return time_; }
     const Time& GetTime() const { return time_; }
     std::mt19937& Random() { return random_; }
+    /// Per-type state of this world for static code (the game's singletons live here).
+    TypeSlots& Slots() { return slots_; }
 
     // --- Frames ------------------------------------------------------------------------------
     /// Runs one frame that took `unscaledDeltaTime` seconds of real time.
@@ -203,6 +206,7 @@ class World {
     std::vector<std::shared_ptr<RoutineState>> routines_;
 
     std::vector<std::unique_ptr<WorldSystem>> systems_;
+    TypeSlots slots_;
 };
 
 }  // namespace engine
