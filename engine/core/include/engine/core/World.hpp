@@ -48,6 +48,16 @@ class World {
     void NotifyAppQuit();
     bool QuitRequested() const { return quitRequested_; }
     void RequestQuit() { quitRequested_ = true; }
+    /// Ends the run because nothing playable is left (a scene or a config the game cannot do
+    /// without would not load): the app loop quits, logs `reason` and exits with an error, or shows
+    /// it when there is a window. The first reason given is kept.
+    void FailRun(std::string reason) {
+        if (runFailure_.empty())
+            runFailure_ = reason.empty() ? std::string("the run failed") : std::move(reason);
+        quitRequested_ = true;
+    }
+    /// Why the run failed; empty while it has not.
+    const std::string& RunFailure() const { return runFailure_; }
 
     // --- Objects -----------------------------------------------------------------------------
     /// A new active object under `parent`, or a root of the active scene.
@@ -169,6 +179,7 @@ class World {
     std::mt19937 random_;
     World* previous_ = nullptr;
     bool quitRequested_ = false;
+    std::string runFailure_;
 
     std::vector<std::unique_ptr<GameObject>> objects_;  // slots; null where an object was removed
     std::size_t objectCount_ = 0;
