@@ -66,10 +66,10 @@ class PhysicsScene {
     // --- Queries ------------------------------------------------------------------------------
     bool Raycast(const glm::vec3& origin, const glm::vec3& direction, float maxDistance, RaycastHit& hit,
                  const QueryFilter& filter);
-    int RaycastAll(const glm::vec3& origin, const glm::vec3& direction, float maxDistance,
-                   std::span<RaycastHit> hits, const QueryFilter& filter);
-    int OverlapSphere(const glm::vec3& center, float radius, std::span<Collider*> results,
-                      const QueryFilter& filter);
+    QueryCount RaycastAll(const glm::vec3& origin, const glm::vec3& direction, float maxDistance,
+                          std::span<RaycastHit> hits, const QueryFilter& filter);
+    QueryCount OverlapSphere(const glm::vec3& center, float radius, std::span<Collider*> results,
+                             const QueryFilter& filter);
 
   private:
     // Attachment (PhysicsSceneParts.cpp).

@@ -56,15 +56,16 @@ class PhysicsWorld final : public WorldSystem {
                  std::uint32_t layerMask = kAllLayers,
                  TriggerInteraction triggers = TriggerInteraction::Ignore);
     /// Up to `hits.size()` colliders along the ray, one hit each, the nearest first. Returns how many
-    /// slots were filled; the rest are left untouched.
-    int RaycastAll(const glm::vec3& origin, const glm::vec3& direction, float maxDistance,
-                   std::span<RaycastHit> hits, std::uint32_t layerMask = kAllLayers,
-                   TriggerInteraction triggers = TriggerInteraction::Ignore);
+    /// slots were filled (the rest are left untouched) and whether more colliders lay on the ray.
+    QueryCount RaycastAll(const glm::vec3& origin, const glm::vec3& direction, float maxDistance,
+                          std::span<RaycastHit> hits, std::uint32_t layerMask = kAllLayers,
+                          TriggerInteraction triggers = TriggerInteraction::Ignore);
     /// Up to `results.size()` colliders on `layerMask` that touch the sphere, ordered by creation id
-    /// (when more overlap, the ones created first are kept). Returns how many slots were filled.
-    int OverlapSphere(const glm::vec3& center, float radius, std::span<Collider*> results,
-                      std::uint32_t layerMask = kAllLayers,
-                      TriggerInteraction triggers = TriggerInteraction::Ignore);
+    /// (when more overlap, the ones created first are kept). Returns how many slots were filled and
+    /// whether more colliders overlapped.
+    QueryCount OverlapSphere(const glm::vec3& center, float radius, std::span<Collider*> results,
+                             std::uint32_t layerMask = kAllLayers,
+                             TriggerInteraction triggers = TriggerInteraction::Ignore);
 
     /// Brings moved transforms into the simulation now. Steps and queries do it themselves.
     void SyncTransforms();
