@@ -42,7 +42,13 @@ FuzzContent::FuzzContent() : assets_(std::filesystem::absolute(AssetsRoot()), re
         shipped_[engine::ResolveAssetPath(root, path).file.string()] = ReadWhole(entry.path());
         paths.push_back(std::move(path));
     }
-    assets_.SetFileReader([this](const std::filesystem::path& file, std::string& text) {
+    assets_.SetFileReader(Reader());
+    for (const std::string& path : paths)
+        if (auto asset = assets_.Load(path)) kept_.push_back(std::move(asset));
+}
+
+engine::AssetDatabase::FileReader FuzzContent::Reader() {
+    return [this](const std::filesystem::path& file, std::string& text) {
         if (file.string() == inputFile_) {
             text = input_;
             return true;
@@ -51,9 +57,7 @@ FuzzContent::FuzzContent() : assets_(std::filesystem::absolute(AssetsRoot()), re
         if (it == shipped_.end()) return false;
         text = it->second;
         return true;
-    });
-    for (const std::string& path : paths)
-        if (auto asset = assets_.Load(path)) kept_.push_back(std::move(asset));
+    };
 }
 
 std::shared_ptr<engine::Asset> FuzzContent::Load(std::string_view path, const std::uint8_t* data,

@@ -33,6 +33,8 @@ class FuzzContent {
                                         engine::ContentErrors& errors);
 
     engine::AssetDatabase& Assets() { return assets_; }
+    /// Reads the shipped files from memory (and the current input), for other databases.
+    engine::AssetDatabase::FileReader Reader();
     const engine::TypeRegistry& Registry() const { return registry_; }
 
   private:

@@ -1,5 +1,6 @@
 #include "FuzzWorld.hpp"
 
+#include "FuzzContent.hpp"
 #include "engine/navigation/ColliderNavMeshSources.hpp"
 #include "game/items/ItemAnimation.hpp"
 #include "project/game/GameLayers.hpp"
@@ -8,7 +9,11 @@
 
 namespace Corvane::Fuzz {
 
-FuzzWorld::FuzzWorld() {
+FuzzWorld::FuzzWorld()
+    : assets_(world_.AddSystem<engine::AssetDatabase>(Content().Assets().Root(), Content().Registry())) {
+    assets_.SetFileReader(Content().Reader());
+    // Loads finish at the next frame whatever the reader thread does, so a run repeats exactly.
+    assets_.SetCompletion(engine::AssetCompletion::NextFrame);
     engine::AddColliderNavMeshSources(navigation_);
     Project::Game::AddCharacterAnimation(animation_);
     Pilfero::Game::AddItemAnimation(animation_);

@@ -1,8 +1,10 @@
 #pragma once
 // A headless world with the stage's systems (physics with the game's layer rules, navigation over
-// the colliders, the character and item animations) for instances of fuzzed templates.
+// the colliders, the character and item animations) and an asset database over the shipped
+// content, for instances of fuzzed templates.
 
 #include "engine/animation/AnimationSystem.hpp"
+#include "engine/assets/AssetDatabase.hpp"
 #include "engine/assets/ObjectTemplate.hpp"
 #include "engine/core/World.hpp"
 #include "engine/navigation/NavigationWorld.hpp"
@@ -25,6 +27,7 @@ class FuzzWorld {
     engine::PhysicsWorld& physics_ = world_.AddSystem<engine::PhysicsWorld>();
     engine::NavigationWorld& navigation_ = world_.AddSystem<engine::NavigationWorld>();
     engine::AnimationSystem& animation_ = world_.AddSystem<engine::AnimationSystem>();
+    engine::AssetDatabase& assets_;
 };
 
 }  // namespace Corvane::Fuzz

@@ -56,15 +56,15 @@ void WriteStore(const std::filesystem::path& file, FuzzedDataProvider& in) {
     sqlite3* db = nullptr;
     if (sqlite3_open(file.c_str(), &db) != SQLITE_OK) std::abort();
     Exec(db, "CREATE TABLE prefs (key TEXT PRIMARY KEY NOT NULL, kind INTEGER NOT NULL, value)");
-    Exec(db, "PRAGMA user_version = " + std::to_string(in.ConsumeIntInRange(0, 1)));
+    Exec(db, "PRAGMA user_version = " + std::to_string(in.ConsumeIntegralInRange<int>(0, 1)));
     sqlite3_stmt* insert = nullptr;
     sqlite3_prepare_v2(db, "INSERT OR REPLACE INTO prefs (key, kind, value) VALUES (?1, ?2, ?3)", -1, &insert,
                        nullptr);
     while (in.remaining_bytes() > 0) {
         const std::string key = Key(in);
         sqlite3_bind_text(insert, 1, key.data(), static_cast<int>(key.size()), SQLITE_TRANSIENT);
-        sqlite3_bind_int(insert, 2, in.ConsumeIntInRange(0, 4));
-        switch (in.ConsumeIntInRange(0, 4)) {
+        sqlite3_bind_int(insert, 2, in.ConsumeIntegralInRange<int>(0, 4));
+        switch (in.ConsumeIntegralInRange<int>(0, 4)) {
             case 0:
                 sqlite3_bind_null(insert, 3);
                 break;
