@@ -48,15 +48,20 @@ FuzzContent::FuzzContent() : assets_(std::filesystem::absolute(AssetsRoot()), re
 }
 
 engine::AssetDatabase::FileReader FuzzContent::Reader() {
-    return [this](const std::filesystem::path& file, std::string& text) {
+    return [this](const std::filesystem::path& file) {
+        engine::AssetFileRead read;
         if (file.string() == inputFile_) {
-            text = input_;
-            return true;
+            read.text = input_;
+            return read;
         }
         auto it = shipped_.find(file.string());
-        if (it == shipped_.end()) return false;
-        text = it->second;
-        return true;
+        if (it == shipped_.end()) {
+            read.status = engine::AssetStatus::Missing;
+            read.error = "no such asset";
+        } else {
+            read.text = it->second;
+        }
+        return read;
     };
 }
 
