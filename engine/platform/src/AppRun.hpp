@@ -44,6 +44,8 @@ class AppRun {
     bool FramesLeft() const;
     void TakeScreenshot(Launch& launch, const std::filesystem::path& file);
     void EndLaunch(Launch& launch);
+    /// Logs why nothing playable is left, and shows it when a player looks at the window.
+    void ReportRunFailure(const std::string& reason);
 
     const AppOptions& options_;
     AppHooks hooks_;
