@@ -4,6 +4,8 @@
 
 #include "CollisionRules.hpp"
 #include "LayerMatrix.hpp"
+#include "MassProperties.hpp"
+#include "MovedTransforms.hpp"
 #include "RayCallbacks.hpp"
 #include "Records.hpp"
 #include "TriggerTracker.hpp"
@@ -120,7 +122,7 @@ class PhysicsScene {
     std::vector<std::unique_ptr<BodyState>> bodies_;
     std::vector<std::unique_ptr<JointState>> joints_;
     bool jointsPending_ = false;
-    std::uint64_t syncedChanges_ = ~std::uint64_t{0};  // Transform::ChangeCount() at the last scan
+    MovedTransforms moved_;  // the transforms of the records above that moved since the last sync
 
     TriggerTracker triggers_;
     std::vector<TriggerNotice> exitScratch_;
@@ -129,6 +131,8 @@ class PhysicsScene {
     std::vector<ColliderState*> solidScratch_;
     std::size_t triggerCandidates_ = 0;  // broad-phase candidates looked at by the last step's trigger pass
     std::vector<std::pair<int, BodyState*>> writeOrder_;
+    std::vector<ColliderState*> ridersScratch_;
+    std::vector<MassPart> massScratch_;
     btNodeStack nodeStack_;  // reused by every broad-phase walk
 };
 
