@@ -39,7 +39,8 @@ using Json = nlohmann::json;
 using Corvane::Project::Game::LevelStageItem;
 
 constexpr float kFrame = 1.0f / 60.0f;
-constexpr int kStageLevelIndex = 2;  // Level03: the widest house, two residents of its own
+// Level03, after the three tutorial levels and two play levels: the widest house, two residents of its own.
+constexpr int kStageLevelIndex = 5;
 
 Json* FindById(Json& node, const std::string& id) {
     if (node.is_object() && node.value("id", "") == id) return &node;
