@@ -28,7 +28,8 @@ void AdMediationNetwork::Initialize() {
         std::lock_guard guard(mutex_);
         if (initializing_ || initialized_) return;
         if (sdkKey_.empty()) {
-            engine::log::Error(
+            // An installation without a key plays on without ads: a refused start, not a fault.
+            engine::log::Warning(
                 "AdMediationNetwork", "Initialize",
                 "no SDK key is set (ads.sdk_key in services.json, or --service ads.sdk_key=...); "
                 "the network does not start");

@@ -85,7 +85,7 @@ TEST_F(MediationAdsWrapperTest, WithoutAKeyOrWithAnotherConfigTheNetworkNeverSta
     Start();
     Frames(3);
     EXPECT_FALSE(wrapper->IsInitialized());
-    EXPECT_TRUE(capture.Contains(Level::Error, "AdMediationNetwork -> Initialize -> no SDK key is set"));
+    EXPECT_TRUE(capture.Contains(Level::Warning, "AdMediationNetwork -> Initialize -> no SDK key is set"));
 }
 
 // Failed loads are retried after 2, 4, 8 ... seconds of game time; a fill resets the back-off, and

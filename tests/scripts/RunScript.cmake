@@ -4,6 +4,8 @@
 #   play    one headless run must pass (exit 0) and log its state hash
 #   twice   two headless runs with the script's seed end with the same hash; a run with another
 #           seed draws other levels and ends with another
+#   analytics  one headless run must pass, then every analytics service's file in its data folder must
+#           hold a level_start, the level_complete and the next level_start, in that order
 #   replay  a window run (SDL's offscreen driver) is recorded; replaying the recording headless and
 #           in a window reaches the hash the recorded run ended with
 cmake_minimum_required(VERSION 3.25)
@@ -27,6 +29,18 @@ endfunction()
 
 if(MODE STREQUAL "play")
   run_game(hash run --headless --script ${SCRIPT})
+elseif(MODE STREQUAL "analytics")
+  run_game(hash run --headless --script ${SCRIPT})
+  foreach(service metrics attribution social engine)
+    set(log ${WORK}/run/analytics_${service}.jsonl)
+    if(NOT EXISTS ${log})
+      message(FATAL_ERROR "the ${service} analytics service wrote no ${log}")
+    endif()
+    file(READ ${log} events)
+    if(NOT events MATCHES "\"level_start\".*\"level_complete\".*\"level_start\"")
+      message(FATAL_ERROR "${log} lacks level_start, level_complete, level_start in order:\n${events}")
+    endif()
+  endforeach()
 elseif(MODE STREQUAL "twice")
   run_game(first first --headless --script ${SCRIPT})
   run_game(second second --headless --script ${SCRIPT})

@@ -273,6 +273,8 @@ ScriptPlayer::Status ScriptPlayer::Run(const script::Step& step, Frame& frame) {
             return Status::Failed;
         }
     } else if (std::holds_alternative<QuitStep>(step.action)) {
+        // A screenshot asked for in this frame is written after the frame is drawn; quit after it.
+        if (screenshot_) return Status::Waiting;
         frame.world.RequestQuit();
     } else if (std::holds_alternative<RelaunchStep>(step.action)) {
         relaunch_ = true;

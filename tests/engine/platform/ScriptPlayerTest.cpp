@@ -215,6 +215,14 @@ TEST_F(ScriptPlayerTest, QuitEndsTheRunBeforeTheNextStep) {
     EXPECT_TRUE(watch.seen.empty());
 }
 
+TEST_F(ScriptPlayerTest, AScreenshotRightBeforeQuitIsDrawnFirst) {
+    Play("at frame 2 screenshot last.png\nquit\n", 3);
+    EXPECT_FALSE(world.QuitRequested()) << "the frame of the screenshot is still drawn";
+    EXPECT_EQ(player->TakeScreenshot(), std::optional<std::string>("last.png"));
+    Run(1);
+    EXPECT_TRUE(world.QuitRequested());
+}
+
 // canvas > Play (button, label "Go") ; canvas > Curtain (an image that may cover it)
 class ScriptTapTest : public ScriptPlayerTest {
   protected:
