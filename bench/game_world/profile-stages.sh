@@ -16,7 +16,7 @@ profile() {  # NAME ARGS...: one run on a fresh data folder, its figures
   local name=$1
   shift
   echo "== $name"
-  "$@" --data-dir "$work/data-$name" --log-level warning 2>"$work/$name.log" | sed 's/^/   /'
+  "$@" --data-dir "$work/data-$name" 2>"$work/$name.log" | sed "s/^/   /"
 }
 
 for residents in 1 2 5 10 20; do

@@ -228,6 +228,10 @@ AppRun::Outcome AppRun::RunFrames(Launch& launch) {
     bool running = true;
     while (running && FramesLeft() && !world.QuitRequested()) {
         // The profile's clock and counts only measure: nothing below feeds them into the frame.
+        // Whether this frame is measured is decided before it runs: the frame in which the game
+        // becomes playable, or the script runs its last step, is not a steady one.
+        const bool measured = ProfileRunning();
+        if (measured && profile_->Count() == 0) profileFirstFrame_ = frames_;
         const double frameStart = SecondsSinceProcessStart();
         const std::uint64_t frameAllocations = HeapAllocations();
         const std::uint64_t counter = SDL_GetPerformanceCounter();
@@ -242,9 +246,6 @@ AppRun::Outcome AppRun::RunFrames(Launch& launch) {
             log::Info("App", "Run", "the script {} has run to its end", player_->Source());
             break;
         }
-        // Decided before the frame runs: the frame in which the game becomes playable is start-up.
-        const bool measured = ProfileRunning();
-        if (measured && profile_->Count() == 0) profileFirstFrame_ = frames_;
         float dt = options_.frameTime;
         // A stalled window frame counts for a second at most (the world clamps it further), so a
         // recording holds only frame times that --frame-time and a script accept.
