@@ -35,7 +35,8 @@ void GameRenderer::Render(engine::AppContext& app) {
     const auto* ui = app.world.GetSystem<engine::ui::UiSystem>();
     const engine::ui::DrawList* canvas = ui != nullptr ? &ui->GetDrawList() : nullptr;
     const engine::render::FrameStats& stats = renderer_->RenderFrame(*scene, window->DrawableSize(), canvas);
-    lastDraw_ = {stats.drawCalls, stats.triangles + (canvas != nullptr ? canvas->indices.size() / 3 : 0)};
+    lastDraw_ = {stats.drawCalls, stats.sceneDrawCalls, stats.uiDrawCalls,
+                 stats.triangles + (canvas != nullptr ? canvas->indices.size() / 3 : 0)};
     if (gui_->IsReady()) {
         gui_->EndFrame();
         lastDraw_.drawCalls += gui_->LastDrawCalls();

@@ -83,7 +83,8 @@ elseif(MODE STREQUAL "profile" OR MODE STREQUAL "window-profile")
   expect_ok(profiled)
   foreach(line "profile: 60 of 60 frames from frame [0-9]+"
                "simulation per frame: median [0-9.]+ ms, p99 [0-9.]+ ms, max [0-9.]+ ms"
-               "heap allocations per frame: median [0-9]+, p99 [0-9]+, max [0-9]+; [0-9]+ in all"
+               # A sanitizer's build keeps the sanitizer's allocator and counts nothing.
+               "heap allocations per frame: (median [0-9]+, p99 [0-9]+, max [0-9]+; [0-9]+ in all|not counted in this build)"
                "peak RSS: [1-9][0-9.]* MB" "start to first screen: [0-9.]+ ms"
                "start to first playable frame: [0-9.]+ ms")
     expect_in("${out}" "${line}" "the profile")

@@ -272,6 +272,8 @@ AppRun::Outcome AppRun::RunFrames(Launch& launch) {
             if (hooks_.drawCounts) {
                 const AppHooks::DrawCounts drawn = hooks_.drawCounts();
                 sample.drawCalls = drawn.drawCalls;
+                sample.sceneDrawCalls = drawn.sceneDrawCalls;
+                sample.uiDrawCalls = drawn.uiDrawCalls;
                 sample.triangles = drawn.triangles;
             }
         } else {

@@ -39,6 +39,8 @@ ProfileSummary FrameProfile::Summarize(const ProfileContext& context) const {
     out.allocations = spread([](const FrameSample& s) { return s.allocations; });
     out.stepAllocations = spread([](const FrameSample& s) { return s.stepAllocations; });
     out.drawCalls = spread([](const FrameSample& s) { return s.drawCalls; });
+    out.sceneDrawCalls = spread([](const FrameSample& s) { return s.sceneDrawCalls; });
+    out.uiDrawCalls = spread([](const FrameSample& s) { return s.uiDrawCalls; });
     out.triangles = spread([](const FrameSample& s) { return s.triangles; });
     for (const FrameSample& s : samples_) {
         out.totalAllocations += s.allocations;
@@ -88,6 +90,8 @@ std::string FormatProfile(const ProfileSummary& summary) {
     } else {
         out += "render per frame: " + Milliseconds(summary.renderMs) + "\n";
         out += "draw calls per frame: " + Counts(summary.drawCalls) + "\n";
+        out += "draw calls of the scene: " + Counts(summary.sceneDrawCalls) +
+               "; of the UI canvas: " + Counts(summary.uiDrawCalls) + "\n";
         out += "triangles per frame: " + Counts(summary.triangles) + "\n";
     }
     out += Format("peak RSS: %.1f MB\n", static_cast<double>(c.peakResidentBytes) / (1024.0 * 1024.0));

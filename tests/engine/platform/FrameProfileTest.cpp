@@ -70,8 +70,8 @@ TEST(FrameProfileTest, KeepsTheFramesAskedForAndSumsThemUp) {
 
 TEST(FrameProfileTest, ReportSaysWhatWasAndWasNotMeasured) {
     FrameProfile profile(2);
-    profile.Add({0.0005, 0.002, 3, 1, 12, 3400});
-    profile.Add({0.0015, 0.004, 0, 0, 14, 3600});
+    profile.Add({0.0005, 0.002, 3, 1, 12, 9, 2, 3400});
+    profile.Add({0.0015, 0.004, 0, 0, 14, 11, 2, 3600});
     ProfileContext context;
     context.requestedFrames = 2;
     context.firstFrame = 41;
@@ -87,6 +87,7 @@ TEST(FrameProfileTest, ReportSaysWhatWasAndWasNotMeasured) {
           "heap allocations per frame: median 2, p99 3, max 3; 3 in all, in 1 frames\n",
           "heap allocations per step: median 0, p99 1, max 1\n",
           "draw calls per frame: median 13, p99 14, max 14\n",
+          "draw calls of the scene: median 10, p99 11, max 11; of the UI canvas: median 2, p99 2, max 2\n",
           "triangles per frame: median 3500, p99 3600, max 3600\n", "peak RSS: 48.0 MB\n",
           "start to first screen: 123.4 ms\n", "start to first playable frame: not reached\n"})
         EXPECT_NE(window.find(line), std::string::npos) << "missing: " << line << "in:\n" << window;

@@ -64,7 +64,9 @@ struct AppHooks {
     std::function<Progress(AppContext&)> progress;
     /// What the frame `render` drew last cost.
     struct DrawCounts {
-        std::size_t drawCalls = 0;
+        std::size_t drawCalls = 0;  ///< all of them; of which:
+        std::size_t sceneDrawCalls = 0;
+        std::size_t uiDrawCalls = 0;  ///< the rest are the debug GUI's
         std::size_t triangles = 0;
     };
     std::function<DrawCounts()> drawCounts;

@@ -22,7 +22,9 @@ struct FrameSample {
     /// Heap allocations of the whole frame and of its step alone (every thread of the process).
     std::uint64_t allocations = 0;
     std::uint64_t stepAllocations = 0;
-    std::size_t drawCalls = 0;  ///< window backend
+    std::size_t drawCalls = 0;  ///< window backend: all, and those of the scene and the UI canvas
+    std::size_t sceneDrawCalls = 0;
+    std::size_t uiDrawCalls = 0;
     std::size_t triangles = 0;
 };
 
@@ -58,6 +60,8 @@ struct ProfileSummary {
     std::uint64_t totalAllocations = 0;
     std::size_t framesThatAllocated = 0;
     Spread drawCalls;
+    Spread sceneDrawCalls;
+    Spread uiDrawCalls;
     Spread triangles;
 };
 
