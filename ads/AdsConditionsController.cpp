@@ -9,8 +9,7 @@ AdsConditionsController::AdsConditionsController(Tools::MonotonicClock clock)
 
 void AdsConditionsController::Initialize(AdsController& adsController) {
     _adsController = &adsController;
-    adsController.onAdDisplayed.Remove<&AdsConditionsController::OnAdDisplayed>(this);
-    adsController.onAdDisplayed.Add<&AdsConditionsController::OnAdDisplayed>(this);
+    adsController.onAdDisplayed.Resubscribe<&AdsConditionsController::OnAdDisplayed>(this);
 }
 
 void AdsConditionsController::Dispose() {

@@ -27,20 +27,13 @@ void AdsController::Initialize() {
 
 void AdsController::Initialize(AdsBridge& adsBridge) {
     _adsBridge = &adsBridge;
-    adsBridge.onInitialized.Remove<&AdsController::OnInitialized>(this);
-    adsBridge.onInitialized.Add<&AdsController::OnInitialized>(this);
-    adsBridge.onAdLoaded.Remove<&AdsController::OnAdLoaded>(this);
-    adsBridge.onAdLoaded.Add<&AdsController::OnAdLoaded>(this);
-    adsBridge.onAdLoadFailed.Remove<&AdsController::OnAdLoadFailed>(this);
-    adsBridge.onAdLoadFailed.Add<&AdsController::OnAdLoadFailed>(this);
-    adsBridge.onAdDisplayed.Remove<&AdsController::OnAdDisplayed>(this);
-    adsBridge.onAdDisplayed.Add<&AdsController::OnAdDisplayed>(this);
-    adsBridge.onAdDisplayFailed.Remove<&AdsController::OnAdDisplayFailed>(this);
-    adsBridge.onAdDisplayFailed.Add<&AdsController::OnAdDisplayFailed>(this);
-    adsBridge.onAdClosed.Remove<&AdsController::OnAdClosed>(this);
-    adsBridge.onAdClosed.Add<&AdsController::OnAdClosed>(this);
-    adsBridge.onAdClicked.Remove<&AdsController::OnAdClicked>(this);
-    adsBridge.onAdClicked.Add<&AdsController::OnAdClicked>(this);
+    adsBridge.onInitialized.Resubscribe<&AdsController::OnInitialized>(this);
+    adsBridge.onAdLoaded.Resubscribe<&AdsController::OnAdLoaded>(this);
+    adsBridge.onAdLoadFailed.Resubscribe<&AdsController::OnAdLoadFailed>(this);
+    adsBridge.onAdDisplayed.Resubscribe<&AdsController::OnAdDisplayed>(this);
+    adsBridge.onAdDisplayFailed.Resubscribe<&AdsController::OnAdDisplayFailed>(this);
+    adsBridge.onAdClosed.Resubscribe<&AdsController::OnAdClosed>(this);
+    adsBridge.onAdClicked.Resubscribe<&AdsController::OnAdClicked>(this);
     if (HasInitializedAdapter()) OnInitialized();
 }
 

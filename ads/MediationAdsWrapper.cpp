@@ -21,8 +21,7 @@ void MediationAdsWrapper::Initialize(BaseAdsConfigs& adsConfigs) {
     auto* configs = dynamic_cast<MediationAdsConfigs*>(&adsConfigs);
     if (configs == nullptr) return;
     _adsConfigs = configs;
-    network_.onSdkInitialized.Remove<&MediationAdsWrapper::OnInitialize>(this);
-    network_.onSdkInitialized.Add<&MediationAdsWrapper::OnInitialize>(this);
+    network_.onSdkInitialized.Resubscribe<&MediationAdsWrapper::OnInitialize>(this);
     network_.SetSdkKey(configs->GetSdkKey());
     network_.Initialize();
 }

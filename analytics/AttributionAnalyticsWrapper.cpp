@@ -8,8 +8,7 @@ namespace Corvane::Analytics {
 
 void AttributionAnalyticsWrapper::Initialize() {
     if (sdk_ == nullptr) return;
-    sdk_->onStarted.Remove<&AttributionAnalyticsWrapper::OnStarted>(this);
-    sdk_->onStarted.Add<&AttributionAnalyticsWrapper::OnStarted>(this);
+    sdk_->onStarted.Resubscribe<&AttributionAnalyticsWrapper::OnStarted>(this);
     if (sdk_->IsStarted()) OnInitialized();
     sdk_->Start();
 }

@@ -8,8 +8,7 @@ namespace Corvane::Analytics {
 BaseAnalyticsWrapper::BaseAnalyticsWrapper() : mainThread_(std::this_thread::get_id()) {}
 
 void BaseAnalyticsWrapper::Initialize(AnalyticsBridge& analyticsBridge) {
-    analyticsBridge.onEvent.Remove<&BaseAnalyticsWrapper::OnEvent>(this);
-    analyticsBridge.onEvent.Add<&BaseAnalyticsWrapper::OnEvent>(this);
+    analyticsBridge.onEvent.Resubscribe<&BaseAnalyticsWrapper::OnEvent>(this);
 }
 
 void BaseAnalyticsWrapper::OnInitialized() {

@@ -9,8 +9,7 @@ namespace Corvane::Analytics {
 void EngineAnalyticsWrapper::Initialize() {
     if (service_ == nullptr || !service_->IsEnabled()) return;
     // The service starts with the app and may still be getting ready.
-    service_->onReady.Remove<&EngineAnalyticsWrapper::OnReady>(this);
-    service_->onReady.Add<&EngineAnalyticsWrapper::OnReady>(this);
+    service_->onReady.Resubscribe<&EngineAnalyticsWrapper::OnReady>(this);
     if (service_->IsReady()) OnInitialized();
 }
 

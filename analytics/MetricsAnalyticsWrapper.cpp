@@ -18,8 +18,7 @@ const std::map<std::string, MetricsAnalyticsWrapper::CustomAction>& MetricsAnaly
 
 void MetricsAnalyticsWrapper::Initialize() {
     if (sdk_ == nullptr) return;
-    sdk_->onActivation.Remove<&MetricsAnalyticsWrapper::OnActivation>(this);
-    sdk_->onActivation.Add<&MetricsAnalyticsWrapper::OnActivation>(this);
+    sdk_->onActivation.Resubscribe<&MetricsAnalyticsWrapper::OnActivation>(this);
     if (sdk_->ActivationConfig()) OnInitialized();
     if (!started_) {
         started_ = true;

@@ -11,8 +11,7 @@ void SocialAnalyticsWrapper::Initialize(Social::SocialController& socialControll
         OnInitialized();
         return;
     }
-    socialController.onInitialize.Remove<&SocialAnalyticsWrapper::OnSocialInitialized>(this);
-    socialController.onInitialize.Add<&SocialAnalyticsWrapper::OnSocialInitialized>(this);
+    socialController.onInitialize.Resubscribe<&SocialAnalyticsWrapper::OnSocialInitialized>(this);
 }
 
 bool SocialAnalyticsWrapper::SendEvent(const AnalyticsEventData& eventData) {

@@ -17,8 +17,7 @@ engine::GameObject& ParticleAttractor::OwnObject() const {
 
 void ParticleAttractor::OnCreate() {
     if (auto* invoker = _particleSystemInvoker.Get()) {
-        invoker->onStopped.Remove<&ParticleAttractor::OnParticleSystemStopped>(this);
-        invoker->onStopped.Add<&ParticleAttractor::OnParticleSystemStopped>(this);
+        invoker->onStopped.Resubscribe<&ParticleAttractor::OnParticleSystemStopped>(this);
     }
     OwnObject().SetActive(false);
 }

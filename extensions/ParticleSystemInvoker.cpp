@@ -11,8 +11,7 @@ void ParticleSystemInvoker::OnCreate() {
     auto* system = _particleSystem.Get();
     if (system == nullptr) return;
     system->SetStopAction(engine::render::ParticleStopAction::None);
-    system->onStopped.Remove<&ParticleSystemInvoker::OnParticleSystemStopped>(this);
-    system->onStopped.Add<&ParticleSystemInvoker::OnParticleSystemStopped>(this);
+    system->onStopped.Resubscribe<&ParticleSystemInvoker::OnParticleSystemStopped>(this);
 }
 
 }  // namespace Corvane::Extensions

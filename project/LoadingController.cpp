@@ -4,6 +4,7 @@
 #include "engine/log/Log.hpp"
 
 #include <algorithm>
+#include <cmath>
 
 namespace Corvane::Project {
 
@@ -13,8 +14,7 @@ LoadingController::~LoadingController() {
 
 void LoadingController::Initialize(Tools::AppLifecycleController& lifecycleController) {
     _lifecycleController = &lifecycleController;
-    lifecycleController.onLateStart.Remove<&LoadingController::OnStart>(this);
-    lifecycleController.onLateStart.Add<&LoadingController::OnStart>(this);
+    lifecycleController.onLateStart.Resubscribe<&LoadingController::OnStart>(this);
 }
 
 void LoadingController::OnStart() {
@@ -52,8 +52,15 @@ engine::Routine LoadingController::LoadSceneRoutine(int scene, Action loadCallba
     const engine::Time& time = world.GetTime();
     float step = time.deltaTime > 0.0f ? time.deltaTime : time.unscaledDeltaTime;
     if (step <= 0.0f) step = 1.0f;
-    while (progress < 1.0f) {
-        progress = std::clamp(progress + step, 0.0f, 1.0f);
+    // The steps are counted, not summed until the sum reaches 1: a step too small to change the
+    // sum would never get there. A tiny step (a nearly stopped clock) is widened so the climb
+    // takes at most kMaxClimbSteps events.
+    const float start = std::clamp(progress, 0.0f, 1.0f);
+    const double needed = std::ceil(static_cast<double>(1.0f - start) / static_cast<double>(step));
+    const int steps = progress < 1.0f ? static_cast<int>(std::clamp(needed, 1.0, double{kMaxClimbSteps})) : 0;
+    const double increment = needed > kMaxClimbSteps ? (1.0 - start) / kMaxClimbSteps : step;
+    for (int i = 1; i <= steps; ++i) {
+        progress = i == steps ? 1.0f : std::clamp(static_cast<float>(start + increment * i), 0.0f, 1.0f);
         onProgress.Raise(progress);
     }
     operation->SetAllowSceneActivation(true);

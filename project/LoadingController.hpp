@@ -13,6 +13,9 @@ namespace Corvane::Project {
 
 class LoadingController {
   public:
+    /// The most progress events of the bar's climb to 1 within one frame.
+    static constexpr int kMaxClimbSteps = 10000;
+
     using Injects = engine::di::Inject<Tools::AppLifecycleController>;
     using Action = std::function<void()>;
 

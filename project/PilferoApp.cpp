@@ -6,6 +6,7 @@
 #include "engine/assets/AssetDatabase.hpp"
 #include "engine/assets/ObjectTemplate.hpp"
 #include "engine/composition/CompositionRoot.hpp"
+#include "engine/composition/SceneComposition.hpp"
 #include "engine/core/World.hpp"
 #include "engine/log/Log.hpp"
 #include "engine/navigation/ColliderNavMeshSources.hpp"
@@ -60,16 +61,26 @@ PilferoApp::~PilferoApp() = default;
 namespace {
 // A scene of the build order is an object template under assets/scenes.
 engine::SceneDefinition SceneFromTemplate(engine::World& world, const char* name, const char* path) {
-    return {name, [&world, path](engine::Scene& scene) {
-                auto* assets = world.GetSystem<engine::AssetDatabase>();
-                auto tpl = assets != nullptr ? assets->Load<engine::ObjectTemplate>(path) : nullptr;
-                if (!tpl) {
-                    engine::log::Error("PilferoApp", "BuildScene", "{}: its template {} cannot be used",
-                                       scene.Name(), path);
-                    return;
-                }
-                tpl->Instantiate(world);
-            }};
+    return {
+        name, [&world, path](engine::Scene& scene) {
+            auto* assets = world.GetSystem<engine::AssetDatabase>();
+            auto tpl = assets != nullptr ? assets->Load<engine::ObjectTemplate>(path) : nullptr;
+            if (!tpl) {
+                engine::log::Error("PilferoApp", "BuildScene", "{}: its template {} cannot be used",
+                                   scene.Name(), path);
+                world.FailRun(scene.Name() + ": its template " + path + " cannot be used");
+                return;
+            }
+            engine::GameObject* root = tpl->Instantiate(world);
+            // Without its composition a scene binds nothing and starts nothing: the loading
+            // scene would show its first frame for ever.
+            if (root == nullptr || root->GetComponentInChildren<engine::SceneComposition>(true) == nullptr) {
+                engine::log::Error("PilferoApp", "BuildScene",
+                                   "{}: its template {} holds no SceneComposition", scene.Name(), path);
+                world.FailRun(scene.Name() + ": its template " + path +
+                              " holds no SceneComposition, so nothing would run");
+            }
+        }};
 }
 }  // namespace
 
@@ -92,6 +103,10 @@ void PilferoApp::AddSystems(engine::World& world) {
 }
 
 void PilferoApp::Setup(engine::AppContext& app) {
+    if (const std::string problem = app.assets.RootProblem(); !problem.empty()) {
+        app.world.FailRun(problem + " (give the game's assets with --assets DIR)");
+        return;
+    }
     RegisterProjectTypes(app.registry);
     NameGameLayers();
     AddSystems(app.world);
@@ -130,9 +145,11 @@ void PilferoApp::Setup(engine::AppContext& app) {
     installers_->configs = app.assets.Load<ConfigsInstaller>(kConfigsInstallerPath);
     if (installers_->configs)
         root.Project().AddInstaller(*installers_->configs);
-    else
+    else {
         engine::log::Error("PilferoApp", "Setup", "{} cannot be loaded; the configs are not bound",
                            kConfigsInstallerPath);
+        app.world.FailRun(std::string("the configs ") + kConfigsInstallerPath + " cannot be loaded");
+    }
 
     app.world.SetBuildOrder({SceneFromTemplate(app.world, "LoadingScene", "scenes/LoadingScene"),
                              SceneFromTemplate(app.world, "GameScene", "scenes/GameScene")});

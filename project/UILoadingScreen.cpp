@@ -4,8 +4,7 @@ namespace Corvane::Project {
 
 // The controller's event skips this screen once it is destroyed, so nothing is removed on destroy.
 void UILoadingScreen::Initialize(LoadingController& loadingController) {
-    loadingController.onProgress.Remove<&UILoadingScreen::OnLoadingProgress>(this);
-    loadingController.onProgress.Add<&UILoadingScreen::OnLoadingProgress>(this);
+    loadingController.onProgress.Resubscribe<&UILoadingScreen::OnLoadingProgress>(this);
 }
 
 void UILoadingScreen::SetProgress(float value) {

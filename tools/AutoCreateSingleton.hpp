@@ -8,31 +8,33 @@ namespace Corvane::Tools {
 
 template <class T>
 class AutoCreateSingleton : public BaseSceneSingleton<T> {
+    using Base = BaseSceneSingleton<T>;
+
   public:
+    /// The instance of the innermost live world, found or made; nullptr only without a world.
     static T* Instance() {
-        if (!instance_) instance_ = BaseSceneSingleton<T>::FindInstance();
-        if (!instance_) instance_ = BaseSceneSingleton<T>::CreateInstance();
-        return instance_.Get();
+        engine::World* world = engine::World::Current();
+        return world != nullptr ? InstanceOf(*world) : nullptr;
     }
-    /// Whether this component is the instance (reading Instance may find or create it).
-    bool IsInstance() const { return Instance() == static_cast<const T*>(this); }
+    /// Whether this component is its world's instance (reading it may find or create it).
+    bool IsInstance() const { return InstanceOf(this->GetWorld()) == static_cast<const T*>(this); }
     /// Set and not destroyed; never finds or creates.
-    static bool HasInstance() { return static_cast<bool>(instance_); }
+    static bool HasInstance() {
+        const engine::Handle<T>* record = Base::FindRecord();
+        return record != nullptr && static_cast<bool>(*record);
+    }
 
   protected:
-    void OnCreate() override {
-        if (!instance_) {
-            instance_ = static_cast<T*>(this);
-        } else if (instance_.Get() != static_cast<T*>(this)) {
-            this->GetWorld().Destroy(this->GetGameObject());
-        }
-    }
-    void OnDestroy() override {
-        if (instance_.Get() == static_cast<T*>(this)) instance_.Reset();
-    }
+    void OnCreate() override { this->RegisterOrRemoveDuplicate(); }
+    void OnDestroy() override { this->ForgetIfInstance(); }
 
   private:
-    static inline engine::Handle<T> instance_;
+    static T* InstanceOf(engine::World& world) {
+        engine::Handle<T>& instance = Base::InstanceIn(world);
+        if (!instance) instance = Base::FindInstanceIn(world);
+        if (!instance) instance = Base::CreateInstanceIn(world);
+        return instance.Get();
+    }
 };
 
 }  // namespace Corvane::Tools

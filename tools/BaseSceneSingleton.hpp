@@ -1,6 +1,8 @@
 #pragma once
 // Scene singletons: one reachable component of a class, found in the loaded scenes or created on
-// first use. Each closed type has its own slot; slots are main-thread only.
+// first use. The instance is recorded in the world that holds it, so two worlds in one process
+// never see each other's; the static calls resolve through the innermost live world. Main thread
+// only.
 
 #include "engine/core/Component.hpp"
 #include "engine/core/GameObject.hpp"
@@ -25,14 +27,50 @@ class BaseSceneSingleton : public engine::Component {
     /// The first active T of the loaded scenes, or nullptr.
     static T* FindInstance() {
         engine::World* world = engine::World::Current();
-        return world != nullptr ? world->FindFirstActive<T>() : nullptr;
+        return world != nullptr ? FindInstanceIn(*world) : nullptr;
     }
     /// A new object named after T holding a new T.
     static T* CreateInstance() {
         engine::World* world = engine::World::Current();
-        if (world == nullptr) return nullptr;
-        return &world->CreateGameObject(std::string(engine::ShortTypeName<T>())).template AddComponent<T>();
+        return world != nullptr ? CreateInstanceIn(*world) : nullptr;
     }
+
+    static T* FindInstanceIn(engine::World& world) { return world.FindFirstActive<T>(); }
+    static T* CreateInstanceIn(engine::World& world) {
+        return &world.CreateGameObject(std::string(engine::ShortTypeName<T>())).template AddComponent<T>();
+    }
+
+    /// The world's record of its instance of T.
+    static engine::Handle<T>& InstanceIn(engine::World& world) {
+        return world.Slots().template Get<InstanceRecord>().instance;
+    }
+    /// The record in the innermost live world, or nullptr when there is no world or it never
+    /// recorded a T.
+    static engine::Handle<T>* FindRecord() {
+        engine::World* world = engine::World::Current();
+        InstanceRecord* record = world != nullptr ? world->Slots().template Find<InstanceRecord>() : nullptr;
+        return record != nullptr ? &record->instance : nullptr;
+    }
+
+    /// The creation step both singletons share: the first component registers itself, a later one
+    /// destroys its own object.
+    void RegisterOrRemoveDuplicate() {
+        engine::Handle<T>& instance = InstanceIn(GetWorld());
+        if (!instance) {
+            instance = static_cast<T*>(this);
+        } else if (instance.Get() != static_cast<T*>(this)) {
+            GetWorld().Destroy(GetGameObject());
+        }
+    }
+    void ForgetIfInstance() {
+        engine::Handle<T>& instance = InstanceIn(GetWorld());
+        if (instance.Get() == static_cast<T*>(this)) instance.Reset();
+    }
+
+  private:
+    struct InstanceRecord {
+        engine::Handle<T> instance;
+    };
 };
 
 }  // namespace Corvane::Tools

@@ -18,8 +18,7 @@ Services::RemoteSettingsSchema RemoteConfigController::Schema() {
 void RemoteConfigController::Initialize() {
     ContainerSingleton::Initialize();
     if (service_ == nullptr) return;
-    service_->onFetchCompleted.Remove<&RemoteConfigController::OnFetchCompleted>(this);
-    service_->onFetchCompleted.Add<&RemoteConfigController::OnFetchCompleted>(this);
+    service_->onFetchCompleted.Resubscribe<&RemoteConfigController::OnFetchCompleted>(this);
     service_->SetCustomUserId({});
     service_->SetEnvironmentId(ReleaseEnvironment);
     const AppAttributes app;

@@ -1,5 +1,7 @@
 #include "tools/RoutinesController.hpp"
 
+#include <algorithm>
+
 namespace Corvane::Tools {
 
 void RoutinesController::OnCreate() {
@@ -21,18 +23,19 @@ void RoutinesController::OnDestroy() {
 
 engine::RoutineHandle RoutinesController::StartSceneRoutine(engine::Routine routine) {
     engine::RoutineHandle handle = StartRoutine(std::move(routine));
-    _sceneRoutines.push_back(handle);
+    if (handle.IsRunning()) Pruned(_sceneRoutines).push_back(handle);
     return handle;
 }
 
 engine::RoutineHandle RoutinesController::StartGlobalRoutine(engine::Routine routine) {
     engine::RoutineHandle handle = StartRoutine(std::move(routine));
-    _globalRoutines.push_back(handle);
+    if (handle.IsRunning()) Pruned(_globalRoutines).push_back(handle);
     return handle;
 }
 
 bool RoutinesController::StopRoutine(std::vector<engine::RoutineHandle>& list,
                                      const engine::RoutineHandle& handle) {
+    Pruned(list);
     for (auto it = list.begin(); it != list.end(); ++it) {
         if (*it == handle) {
             Component::StopRoutine(handle);
@@ -46,6 +49,11 @@ bool RoutinesController::StopRoutine(std::vector<engine::RoutineHandle>& list,
 void RoutinesController::StopRoutines(std::vector<engine::RoutineHandle>& list) {
     for (const auto& handle : list) Component::StopRoutine(handle);
     list.clear();
+}
+
+std::vector<engine::RoutineHandle>& RoutinesController::Pruned(std::vector<engine::RoutineHandle>& list) {
+    std::erase_if(list, [](const engine::RoutineHandle& h) { return !h.IsRunning(); });
+    return list;
 }
 
 void RoutinesController::OnSceneLoaded(engine::Scene&, engine::LoadSceneMode mode) {

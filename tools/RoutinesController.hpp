@@ -18,14 +18,16 @@ class RoutinesController : public AutoCreateSingleton<RoutinesController> {
     bool StopGlobalRoutine(const engine::RoutineHandle& handle) {
         return StopRoutine(_globalRoutines, handle);
     }
-    /// Stops the first element of `list` that is `handle` and removes it; false when it is not there.
+    /// Stops the first element of `list` that is `handle` and removes it; false when it is not there
+    /// (a routine that has ended is no longer listed).
     bool StopRoutine(std::vector<engine::RoutineHandle>& list, const engine::RoutineHandle& handle);
 
     void OnSceneLoaded(engine::Scene& scene, engine::LoadSceneMode mode);
     void OnSceneUnloaded(engine::Scene& scene);
 
-    const std::vector<engine::RoutineHandle>& SceneRoutines() const { return _sceneRoutines; }
-    const std::vector<engine::RoutineHandle>& GlobalRoutines() const { return _globalRoutines; }
+    /// The routines of each group that are still running; an ended routine's handle is dropped.
+    const std::vector<engine::RoutineHandle>& SceneRoutines() const { return Pruned(_sceneRoutines); }
+    const std::vector<engine::RoutineHandle>& GlobalRoutines() const { return Pruned(_globalRoutines); }
 
   protected:
     void OnCreate() override;
@@ -35,9 +37,12 @@ class RoutinesController : public AutoCreateSingleton<RoutinesController> {
     void StopSceneRoutines() { StopRoutines(_sceneRoutines); }
     void StopGlobalRoutines() { StopRoutines(_globalRoutines); }
     void StopRoutines(std::vector<engine::RoutineHandle>& list);
+    /// Drops the handles of routines that have ended, so short routines leave nothing behind.
+    static std::vector<engine::RoutineHandle>& Pruned(std::vector<engine::RoutineHandle>& list);
 
-    std::vector<engine::RoutineHandle> _sceneRoutines;
-    std::vector<engine::RoutineHandle> _globalRoutines;
+    // Pruning ended handles changes no running routine, so the const views may do it.
+    mutable std::vector<engine::RoutineHandle> _sceneRoutines;
+    mutable std::vector<engine::RoutineHandle> _globalRoutines;
     bool subscribed_ = false;
 };
 

@@ -7,27 +7,27 @@ namespace Corvane::Tools {
 
 template <class T>
 class SceneSingleton : public BaseSceneSingleton<T> {
+    using Base = BaseSceneSingleton<T>;
+
   public:
+    /// The instance of the innermost live world, or the first active T found there; nullptr when
+    /// there is none.
     static T* Instance() {
-        if (!instance_) instance_ = BaseSceneSingleton<T>::FindInstance();
-        return instance_.Get();
+        engine::World* world = engine::World::Current();
+        return world != nullptr ? InstanceOf(*world) : nullptr;
     }
 
   protected:
-    bool IsInstance() const { return Instance() == static_cast<const T*>(this); }
-    void OnCreate() override {
-        if (!instance_) {
-            instance_ = static_cast<T*>(this);
-        } else if (instance_.Get() != static_cast<T*>(this)) {
-            this->GetWorld().Destroy(this->GetGameObject());
-        }
-    }
-    void OnDestroy() final {
-        if (instance_.Get() == static_cast<T*>(this)) instance_.Reset();
-    }
+    bool IsInstance() const { return InstanceOf(this->GetWorld()) == static_cast<const T*>(this); }
+    void OnCreate() override { this->RegisterOrRemoveDuplicate(); }
+    void OnDestroy() final { this->ForgetIfInstance(); }
 
   private:
-    static inline engine::Handle<T> instance_;
+    static T* InstanceOf(engine::World& world) {
+        engine::Handle<T>& instance = Base::InstanceIn(world);
+        if (!instance) instance = Base::FindInstanceIn(world);
+        return instance.Get();
+    }
 };
 
 }  // namespace Corvane::Tools

@@ -10,8 +10,7 @@ void VibrationController::Initialize(IVibrationSetting& settings) {
     if (settings_ != nullptr)
         settings_->VibrationEnableEvent().Remove<&VibrationController::OnVibrationEnable>(this);
     settings_ = &settings;
-    settings.VibrationEnableEvent().Remove<&VibrationController::OnVibrationEnable>(this);
-    settings.VibrationEnableEvent().Add<&VibrationController::OnVibrationEnable>(this);
+    settings.VibrationEnableEvent().Resubscribe<&VibrationController::OnVibrationEnable>(this);
     isEnable_ = settings.VibrationEnable();
 }
 

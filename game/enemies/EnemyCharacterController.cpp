@@ -19,8 +19,7 @@ EnemyCharacterMoveController* EnemyCharacterController::GetEnemyMoveController()
 
 void EnemyCharacterController::OnCreate() {
     if (auto* fov = _fieldOfView.Get()) {
-        fov->onDetectTarget.Remove<&EnemyCharacterController::OnFovDetectTarget>(this);
-        fov->onDetectTarget.Add<&EnemyCharacterController::OnFovDetectTarget>(this);
+        fov->onDetectTarget.Resubscribe<&EnemyCharacterController::OnFovDetectTarget>(this);
     }
 }
 

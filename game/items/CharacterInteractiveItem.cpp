@@ -37,8 +37,7 @@ void CharacterInteractiveItem::CheckEnterInteractiveItem(engine::Collider& colli
         ++inside->contacts;
         return;
     }
-    character->onInteractiveItem.Remove<&CharacterInteractiveItem::OnCharacterInteractiveItem>(this);
-    character->onInteractiveItem.Add<&CharacterInteractiveItem::OnCharacterInteractiveItem>(this);
+    character->onInteractiveItem.Resubscribe<&CharacterInteractiveItem::OnCharacterInteractiveItem>(this);
     _charactersControllers.push_back({engine::Handle<BaseCharacterController>(character), 1});
     if (!_currentCharacterController) CheckCurrentCharacterInvoke();
 }

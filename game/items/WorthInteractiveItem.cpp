@@ -4,12 +4,10 @@ namespace Corvane::Pilfero::Game {
 
 void WorthInteractiveItem::OnCreate() {
     if (auto* zone = _interactiveZone.Get()) {
-        zone->onDetectComponents.Remove<&WorthInteractiveItem::OnDetectPlayers>(this);
-        zone->onDetectComponents.Add<&WorthInteractiveItem::OnDetectPlayers>(this);
+        zone->onDetectComponents.Resubscribe<&WorthInteractiveItem::OnDetectPlayers>(this);
     }
     if (auto* relay = _animatorCallbacksInvoker.Get()) {
-        relay->onStringCallback.Remove<&WorthInteractiveItem::OnAnimatorCallback>(this);
-        relay->onStringCallback.Add<&WorthInteractiveItem::OnAnimatorCallback>(this);
+        relay->onStringCallback.Resubscribe<&WorthInteractiveItem::OnAnimatorCallback>(this);
     }
 }
 

@@ -13,20 +13,17 @@ namespace Corvane::Pilfero::Game {
 
 void PlayerCharacterController::OnCreate() {
     if (auto* zone = _dangerDetectInteractiveZone.Get()) {
-        zone->onDetectComponents.Remove<&PlayerCharacterController::OnDetectEnemies>(this);
-        zone->onDetectComponents.Add<&PlayerCharacterController::OnDetectEnemies>(this);
+        zone->onDetectComponents.Resubscribe<&PlayerCharacterController::OnDetectEnemies>(this);
     }
 }
 
 void PlayerCharacterController::Initialize(Project::Game::LevelsController& levelsController) {
-    levelsController.onLevelItemSet.Remove<&PlayerCharacterController::OnLevelItemSet>(this);
-    levelsController.onLevelItemSet.Add<&PlayerCharacterController::OnLevelItemSet>(this);
+    levelsController.onLevelItemSet.Resubscribe<&PlayerCharacterController::OnLevelItemSet>(this);
 }
 
 void PlayerCharacterController::OnLevelItemSet(int, Project::Game::LevelItem* levelItem) {
     if (levelItem != nullptr) {
-        levelItem->onLevelStageSet.Remove<&PlayerCharacterController::OnLevelStageSet>(this);
-        levelItem->onLevelStageSet.Add<&PlayerCharacterController::OnLevelStageSet>(this);
+        levelItem->onLevelStageSet.Resubscribe<&PlayerCharacterController::OnLevelStageSet>(this);
     }
     Initialize();
 }
@@ -39,16 +36,11 @@ void PlayerCharacterController::Initialize() {
 void PlayerCharacterController::OnLevelStageSet(Project::Game::LevelStageItem* stage) {
     if (stage == nullptr) return;
     using P = PlayerCharacterController;
-    stage->onStart.Remove<&P::OnStageRestart>(this);
-    stage->onStart.Add<&P::OnStageRestart>(this);
-    stage->onRestart.Remove<&P::OnStageRestart>(this);
-    stage->onRestart.Add<&P::OnStageRestart>(this);
-    stage->onComplete.Remove<&P::OnStageComplete>(this);
-    stage->onComplete.Add<&P::OnStageComplete>(this);
-    stage->onFailed.Remove<&P::OnStageFailed>(this);
-    stage->onFailed.Add<&P::OnStageFailed>(this);
-    stage->onAlarm.Remove<&P::OnStageAlarm>(this);
-    stage->onAlarm.Add<&P::OnStageAlarm>(this);
+    stage->onStart.Resubscribe<&P::OnStageRestart>(this);
+    stage->onRestart.Resubscribe<&P::OnStageRestart>(this);
+    stage->onComplete.Resubscribe<&P::OnStageComplete>(this);
+    stage->onFailed.Resubscribe<&P::OnStageFailed>(this);
+    stage->onAlarm.Resubscribe<&P::OnStageAlarm>(this);
     if (stage->GetTutorialController() != nullptr) OnStageTutorialSet(*stage);
 }
 
@@ -56,18 +48,15 @@ void PlayerCharacterController::OnStageTutorialSet(Project::Game::LevelStageItem
     auto* tutorial = stage.GetTutorialController();
     if (tutorial == nullptr) return;
     using P = PlayerCharacterController;
-    tutorial->onItemActive.Remove<&P::OnTutorItemActive>(this);
-    tutorial->onItemActive.Add<&P::OnTutorItemActive>(this);
-    tutorial->onItemComplete.Remove<&P::OnTutorItemComplete>(this);
-    tutorial->onItemComplete.Add<&P::OnTutorItemComplete>(this);
+    tutorial->onItemActive.Resubscribe<&P::OnTutorItemActive>(this);
+    tutorial->onItemComplete.Resubscribe<&P::OnTutorItemComplete>(this);
 }
 
 void PlayerCharacterController::OnTutorItemActive(BaseLevelTutorItem* tutorItem) {
     if (tutorItem == nullptr || tutorItem->GetItemType() != Project::Game::ELevelTutorItemType::TRAP_ITEM)
         return;
     if (auto* trapItem = dynamic_cast<Project::Game::LevelTutorTrapItem*>(tutorItem)) {
-        trapItem->onWaitAction.Remove<&PlayerCharacterController::LevelTutorTraItemStartWaiting>(this);
-        trapItem->onWaitAction.Add<&PlayerCharacterController::LevelTutorTraItemStartWaiting>(this);
+        trapItem->onWaitAction.Resubscribe<&PlayerCharacterController::LevelTutorTraItemStartWaiting>(this);
     }
 }
 

@@ -8,14 +8,10 @@ namespace Corvane::Pilfero::Game {
 
 void PlayerCharacterMoveController::Initialize(UI::UIGameSwipeControls& swipeControls) {
     swipeControls_ = &swipeControls;
-    swipeControls.onBeginDrag.Remove<&PlayerCharacterMoveController::OnBeginDrag>(this);
-    swipeControls.onBeginDrag.Add<&PlayerCharacterMoveController::OnBeginDrag>(this);
-    swipeControls.onDrag.Remove<&PlayerCharacterMoveController::OnDrag>(this);
-    swipeControls.onDrag.Add<&PlayerCharacterMoveController::OnDrag>(this);
-    swipeControls.onEndDrag.Remove<&PlayerCharacterMoveController::OnEndDrag>(this);
-    swipeControls.onEndDrag.Add<&PlayerCharacterMoveController::OnEndDrag>(this);
-    swipeControls.onStickDirection.Remove<&PlayerCharacterMoveController::OnStickDirection>(this);
-    swipeControls.onStickDirection.Add<&PlayerCharacterMoveController::OnStickDirection>(this);
+    swipeControls.onBeginDrag.Resubscribe<&PlayerCharacterMoveController::OnBeginDrag>(this);
+    swipeControls.onDrag.Resubscribe<&PlayerCharacterMoveController::OnDrag>(this);
+    swipeControls.onEndDrag.Resubscribe<&PlayerCharacterMoveController::OnEndDrag>(this);
+    swipeControls.onStickDirection.Resubscribe<&PlayerCharacterMoveController::OnStickDirection>(this);
 }
 
 void PlayerCharacterMoveController::Initialize(Project::Configs::PlayerConfig& playerConfig) {

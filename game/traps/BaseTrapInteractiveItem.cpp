@@ -4,8 +4,7 @@ namespace Corvane::Pilfero::Game {
 
 void BaseTrapInteractiveItem::OnCreate() {
     if (auto* relay = _animatorCallbacksInvoker.Get()) {
-        relay->onStringCallback.Remove<&BaseTrapInteractiveItem::OnAnimatorCallback>(this);
-        relay->onStringCallback.Add<&BaseTrapInteractiveItem::OnAnimatorCallback>(this);
+        relay->onStringCallback.Resubscribe<&BaseTrapInteractiveItem::OnAnimatorCallback>(this);
     }
 }
 

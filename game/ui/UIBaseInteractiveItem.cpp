@@ -42,8 +42,7 @@ void UIBaseInteractiveItem::SetInteractiveItem(BaseInteractiveItem* followItem) 
     if (followItem != nullptr) {
         _followTransform = followItem->GetViewPoint() != nullptr ? followItem->GetViewPoint()
                                                                  : &followItem->GetItemTransform();
-        followItem->onInvokeDelay.Remove<&UIBaseInteractiveItem::OnItemInvokeDelay>(this);
-        followItem->onInvokeDelay.Add<&UIBaseInteractiveItem::OnItemInvokeDelay>(this);
+        followItem->onInvokeDelay.Resubscribe<&UIBaseInteractiveItem::OnItemInvokeDelay>(this);
     } else {
         _followTransform = nullptr;
     }

@@ -14,28 +14,23 @@ void UIEmotionsScreen::Initialize(PlayerCharacterController& playerCharacterCont
 }
 
 void UIEmotionsScreen::Initialize(Project::Game::LevelsController& levelsController) {
-    levelsController.onLevelItemSet.Remove<&UIEmotionsScreen::OnLevelItemSet>(this);
-    levelsController.onLevelItemSet.Add<&UIEmotionsScreen::OnLevelItemSet>(this);
+    levelsController.onLevelItemSet.Resubscribe<&UIEmotionsScreen::OnLevelItemSet>(this);
 }
 
 void UIEmotionsScreen::OnLevelItemSet(int, LevelItem* levelItem) {
     if (levelItem == nullptr) return;
-    levelItem->onLevelStageSet.Remove<&UIEmotionsScreen::OnLevelStageItemSet>(this);
-    levelItem->onLevelStageSet.Add<&UIEmotionsScreen::OnLevelStageItemSet>(this);
+    levelItem->onLevelStageSet.Resubscribe<&UIEmotionsScreen::OnLevelStageItemSet>(this);
 }
 
 void UIEmotionsScreen::OnLevelStageItemSet(LevelStageItem* stage) {
     if (stage == nullptr) return;
-    stage->onActive.Remove<&UIEmotionsScreen::OnLevelStageItemActive>(this);
-    stage->onActive.Add<&UIEmotionsScreen::OnLevelStageItemActive>(this);
+    stage->onActive.Resubscribe<&UIEmotionsScreen::OnLevelStageItemActive>(this);
     _currentEnemiesController = stage->GetEnemiesController();
     if (auto* enemies = _currentEnemiesController.Get()) {
-        enemies->onCharacterEmotion.Remove<&UIEmotionsScreen::OnCharacterEmotionChange>(this);
-        enemies->onCharacterEmotion.Add<&UIEmotionsScreen::OnCharacterEmotionChange>(this);
+        enemies->onCharacterEmotion.Resubscribe<&UIEmotionsScreen::OnCharacterEmotionChange>(this);
     }
     if (auto* player = _playerCharacterController.Get()) {
-        player->onEmotionChange.Remove<&UIEmotionsScreen::OnCharacterEmotionChange>(this);
-        player->onEmotionChange.Add<&UIEmotionsScreen::OnCharacterEmotionChange>(this);
+        player->onEmotionChange.Resubscribe<&UIEmotionsScreen::OnCharacterEmotionChange>(this);
     }
 }
 

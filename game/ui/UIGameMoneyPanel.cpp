@@ -12,26 +12,21 @@ using Project::Game::LevelItem;
 using Project::Game::LevelStageItem;
 
 void UIGameMoneyPanel::Initialize(Project::Game::LevelsController& levelsController) {
-    levelsController.onLevelItemSet.Remove<&UIGameMoneyPanel::OnLevelItemSet>(this);
-    levelsController.onLevelItemSet.Add<&UIGameMoneyPanel::OnLevelItemSet>(this);
+    levelsController.onLevelItemSet.Resubscribe<&UIGameMoneyPanel::OnLevelItemSet>(this);
 }
 
 void UIGameMoneyPanel::OnLevelItemSet(int, LevelItem* levelItem) {
     if (levelItem == nullptr) return;
-    levelItem->onActive.Remove<&UIGameMoneyPanel::OnLevelItemActive>(this);
-    levelItem->onActive.Add<&UIGameMoneyPanel::OnLevelItemActive>(this);
-    levelItem->onLevelStageSet.Remove<&UIGameMoneyPanel::OnLevelStageItemSet>(this);
-    levelItem->onLevelStageSet.Add<&UIGameMoneyPanel::OnLevelStageItemSet>(this);
+    levelItem->onActive.Resubscribe<&UIGameMoneyPanel::OnLevelItemActive>(this);
+    levelItem->onLevelStageSet.Resubscribe<&UIGameMoneyPanel::OnLevelStageItemSet>(this);
 }
 
 void UIGameMoneyPanel::OnLevelStageItemSet(LevelStageItem* stage) {
     if (stage == nullptr) return;
-    stage->onActive.Remove<&UIGameMoneyPanel::OnLevelStageItemActive>(this);
-    stage->onActive.Add<&UIGameMoneyPanel::OnLevelStageItemActive>(this);
+    stage->onActive.Resubscribe<&UIGameMoneyPanel::OnLevelStageItemActive>(this);
     _currentStage = stage;
     auto& money = stage->GetMoneyController();
-    money.onLevelMoneySet.Remove<&UIGameMoneyPanel::OnLevelMoneySet>(this);
-    money.onLevelMoneySet.Add<&UIGameMoneyPanel::OnLevelMoneySet>(this);
+    money.onLevelMoneySet.Resubscribe<&UIGameMoneyPanel::OnLevelMoneySet>(this);
 }
 
 void UIGameMoneyPanel::OnLevelStageItemActive(LevelStageItem*, bool value) {

@@ -9,10 +9,8 @@ using Project::Game::LevelItem;
 using Project::Game::LevelStageItem;
 
 void UIGameStageInfo::Initialize(Project::Game::LevelsController& levelsController) {
-    levelsController.onLevelConfigSet.Remove<&UIGameStageInfo::OnLevelConfigSet>(this);
-    levelsController.onLevelConfigSet.Add<&UIGameStageInfo::OnLevelConfigSet>(this);
-    levelsController.onLevelItemSet.Remove<&UIGameStageInfo::OnLevelItemSet>(this);
-    levelsController.onLevelItemSet.Add<&UIGameStageInfo::OnLevelItemSet>(this);
+    levelsController.onLevelConfigSet.Resubscribe<&UIGameStageInfo::OnLevelConfigSet>(this);
+    levelsController.onLevelItemSet.Resubscribe<&UIGameStageInfo::OnLevelItemSet>(this);
 }
 
 void UIGameStageInfo::OnLevelConfigSet(int, Project::Configs::LevelConfig* levelConfig) {
@@ -21,24 +19,18 @@ void UIGameStageInfo::OnLevelConfigSet(int, Project::Configs::LevelConfig* level
 
 void UIGameStageInfo::OnLevelItemSet(int, LevelItem* levelItem) {
     if (levelItem == nullptr) return;
-    levelItem->onActive.Remove<&UIGameStageInfo::OnLevelItemActive>(this);
-    levelItem->onActive.Add<&UIGameStageInfo::OnLevelItemActive>(this);
-    levelItem->onLevelStageSet.Remove<&UIGameStageInfo::OnLevelStageItemSet>(this);
-    levelItem->onLevelStageSet.Add<&UIGameStageInfo::OnLevelStageItemSet>(this);
+    levelItem->onActive.Resubscribe<&UIGameStageInfo::OnLevelItemActive>(this);
+    levelItem->onLevelStageSet.Resubscribe<&UIGameStageInfo::OnLevelStageItemSet>(this);
 }
 
 void UIGameStageInfo::OnLevelStageItemSet(LevelStageItem* stage) {
     if (stage == nullptr) return;
-    stage->onActive.Remove<&UIGameStageInfo::OnLevelStageItemActive>(this);
-    stage->onActive.Add<&UIGameStageInfo::OnLevelStageItemActive>(this);
-    stage->onStart.Remove<&UIGameStageInfo::OnLevelStageItemStart>(this);
-    stage->onStart.Add<&UIGameStageInfo::OnLevelStageItemStart>(this);
-    stage->onRestart.Remove<&UIGameStageInfo::OnLevelStageItemStart>(this);
-    stage->onRestart.Add<&UIGameStageInfo::OnLevelStageItemStart>(this);
+    stage->onActive.Resubscribe<&UIGameStageInfo::OnLevelStageItemActive>(this);
+    stage->onStart.Resubscribe<&UIGameStageInfo::OnLevelStageItemStart>(this);
+    stage->onRestart.Resubscribe<&UIGameStageInfo::OnLevelStageItemStart>(this);
     _currentStage = stage;
     auto& money = stage->GetMoneyController();
-    money.onLevelMoneySet.Remove<&UIGameStageInfo::OnLevelMoneySet>(this);
-    money.onLevelMoneySet.Add<&UIGameStageInfo::OnLevelMoneySet>(this);
+    money.onLevelMoneySet.Resubscribe<&UIGameStageInfo::OnLevelMoneySet>(this);
 }
 
 void UIGameStageInfo::OnLevelStageItemActive(LevelStageItem*, bool value) {

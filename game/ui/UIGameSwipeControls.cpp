@@ -11,20 +11,17 @@
 namespace Corvane::Pilfero::Game::UI {
 
 void UIGameSwipeControls::Initialize(Project::Game::LevelsController& levelsController) {
-    levelsController.onLevelItemSet.Remove<&UIGameSwipeControls::OnLevelItemSet>(this);
-    levelsController.onLevelItemSet.Add<&UIGameSwipeControls::OnLevelItemSet>(this);
+    levelsController.onLevelItemSet.Resubscribe<&UIGameSwipeControls::OnLevelItemSet>(this);
 }
 
 void UIGameSwipeControls::OnLevelItemSet(int, Project::Game::LevelItem* levelItem) {
     if (levelItem == nullptr) return;
-    levelItem->onLevelStageSet.Remove<&UIGameSwipeControls::OnLevelStageSet>(this);
-    levelItem->onLevelStageSet.Add<&UIGameSwipeControls::OnLevelStageSet>(this);
+    levelItem->onLevelStageSet.Resubscribe<&UIGameSwipeControls::OnLevelStageSet>(this);
 }
 
 void UIGameSwipeControls::OnLevelStageSet(Project::Game::LevelStageItem* levelStageItem) {
     if (levelStageItem == nullptr) return;
-    levelStageItem->onActive.Remove<&UIGameSwipeControls::OnStageActive>(this);
-    levelStageItem->onActive.Add<&UIGameSwipeControls::OnStageActive>(this);
+    levelStageItem->onActive.Resubscribe<&UIGameSwipeControls::OnStageActive>(this);
 }
 
 void UIGameSwipeControls::OnStageActive(Project::Game::LevelStageItem*, bool value) {

@@ -34,10 +34,8 @@ int UIGameTimerPanel::LittleSeconds(float current) {
 }
 
 void UIGameTimerPanel::Initialize(Project::Game::LevelsController& levelsController) {
-    levelsController.onLevelConfigSet.Remove<&UIGameTimerPanel::OnLevelConfigSet>(this);
-    levelsController.onLevelConfigSet.Add<&UIGameTimerPanel::OnLevelConfigSet>(this);
-    levelsController.onLevelItemSet.Remove<&UIGameTimerPanel::OnLevelItemSet>(this);
-    levelsController.onLevelItemSet.Add<&UIGameTimerPanel::OnLevelItemSet>(this);
+    levelsController.onLevelConfigSet.Resubscribe<&UIGameTimerPanel::OnLevelConfigSet>(this);
+    levelsController.onLevelItemSet.Resubscribe<&UIGameTimerPanel::OnLevelItemSet>(this);
 }
 
 void UIGameTimerPanel::Initialize() {
@@ -58,27 +56,19 @@ void UIGameTimerPanel::OnLevelItemSet(int, LevelItem* levelItem) {
     _lastLittleSeconds = -1;
     StopAlarm();
     if (levelItem == nullptr) return;
-    levelItem->onActive.Remove<&UIGameTimerPanel::OnLevelItemActive>(this);
-    levelItem->onActive.Add<&UIGameTimerPanel::OnLevelItemActive>(this);
-    levelItem->onLevelStageSet.Remove<&UIGameTimerPanel::OnLevelStageItemSet>(this);
-    levelItem->onLevelStageSet.Add<&UIGameTimerPanel::OnLevelStageItemSet>(this);
+    levelItem->onActive.Resubscribe<&UIGameTimerPanel::OnLevelItemActive>(this);
+    levelItem->onLevelStageSet.Resubscribe<&UIGameTimerPanel::OnLevelStageItemSet>(this);
 }
 
 void UIGameTimerPanel::OnLevelStageItemSet(LevelStageItem* stage) {
     if (stage == nullptr) return;
-    stage->onActive.Remove<&UIGameTimerPanel::OnLevelStageItemActive>(this);
-    stage->onActive.Add<&UIGameTimerPanel::OnLevelStageItemActive>(this);
-    stage->onAlarm.Remove<&UIGameTimerPanel::OnLevelStageItemAlarm>(this);
-    stage->onAlarm.Add<&UIGameTimerPanel::OnLevelStageItemAlarm>(this);
+    stage->onActive.Resubscribe<&UIGameTimerPanel::OnLevelStageItemActive>(this);
+    stage->onAlarm.Resubscribe<&UIGameTimerPanel::OnLevelStageItemAlarm>(this);
     auto& timer = stage->GetTimerController();
-    timer.onActive.Remove<&UIGameTimerPanel::OnTimerActive>(this);
-    timer.onActive.Add<&UIGameTimerPanel::OnTimerActive>(this);
-    timer.onTime.Remove<&UIGameTimerPanel::OnTime>(this);
-    timer.onTime.Add<&UIGameTimerPanel::OnTime>(this);
-    timer.onTimeLittleStart.Remove<&UIGameTimerPanel::OnTimeLittleStart>(this);
-    timer.onTimeLittleStart.Add<&UIGameTimerPanel::OnTimeLittleStart>(this);
-    timer.onTimeLittle.Remove<&UIGameTimerPanel::OnTimeLittle>(this);
-    timer.onTimeLittle.Add<&UIGameTimerPanel::OnTimeLittle>(this);
+    timer.onActive.Resubscribe<&UIGameTimerPanel::OnTimerActive>(this);
+    timer.onTime.Resubscribe<&UIGameTimerPanel::OnTime>(this);
+    timer.onTimeLittleStart.Resubscribe<&UIGameTimerPanel::OnTimeLittleStart>(this);
+    timer.onTimeLittle.Resubscribe<&UIGameTimerPanel::OnTimeLittle>(this);
 }
 
 void UIGameTimerPanel::OnTimerActive(bool value) {

@@ -26,8 +26,7 @@ void Vibrate(Tools::EVibrationType type) {
 }  // namespace
 
 void UIGameTrapsScreen::Initialize(Project::Game::LevelsController& levelsController) {
-    levelsController.onLevelItemSet.Remove<&UIGameTrapsScreen::OnLevelItemSet>(this);
-    levelsController.onLevelItemSet.Add<&UIGameTrapsScreen::OnLevelItemSet>(this);
+    levelsController.onLevelItemSet.Resubscribe<&UIGameTrapsScreen::OnLevelItemSet>(this);
 }
 
 void UIGameTrapsScreen::Initialize(PlayerCharacterController& playerCharacterController) {
@@ -55,20 +54,16 @@ UIGameTrapItem* UIGameTrapsScreen::ItemOf(EInteractiveItemId itemId) const {
 void UIGameTrapsScreen::OnLevelItemSet(int levelIndex, LevelItem* levelItem) {
     _currentLevelIndex = levelIndex;
     if (levelItem == nullptr) return;
-    levelItem->onLevelStageSet.Remove<&UIGameTrapsScreen::OnLevelStageItemSet>(this);
-    levelItem->onLevelStageSet.Add<&UIGameTrapsScreen::OnLevelStageItemSet>(this);
+    levelItem->onLevelStageSet.Resubscribe<&UIGameTrapsScreen::OnLevelStageItemSet>(this);
 }
 
 void UIGameTrapsScreen::OnLevelStageItemSet(LevelStageItem* stage) {
     if (stage == nullptr) return;
-    stage->onActive.Remove<&UIGameTrapsScreen::OnLevelStageItemActive>(this);
-    stage->onActive.Add<&UIGameTrapsScreen::OnLevelStageItemActive>(this);
+    stage->onActive.Resubscribe<&UIGameTrapsScreen::OnLevelStageItemActive>(this);
     _levelTrapItemsController = stage->GetTrapItemsController();
     if (auto* tutorial = stage->GetTutorialController()) {
-        tutorial->onItemActive.Remove<&UIGameTrapsScreen::OnLevelTutorialItemActive>(this);
-        tutorial->onItemActive.Add<&UIGameTrapsScreen::OnLevelTutorialItemActive>(this);
-        tutorial->onItemComplete.Remove<&UIGameTrapsScreen::OnLevelTutorItemComplete>(this);
-        tutorial->onItemComplete.Add<&UIGameTrapsScreen::OnLevelTutorItemComplete>(this);
+        tutorial->onItemActive.Resubscribe<&UIGameTrapsScreen::OnLevelTutorialItemActive>(this);
+        tutorial->onItemComplete.Resubscribe<&UIGameTrapsScreen::OnLevelTutorItemComplete>(this);
     }
 }
 
@@ -104,12 +99,9 @@ void UIGameTrapsScreen::InitializeLevelItems(int levelIndex) {
         item->ResetDragPanel();
         item->CheckAvailable();
         item->SetTrapConfig(*config, levelIndex == config->GetLevelActivate());
-        item->onBeginDrag.Remove<&UIGameTrapsScreen::OnItemBeginDrag>(this);
-        item->onBeginDrag.Add<&UIGameTrapsScreen::OnItemBeginDrag>(this);
-        item->onDrag.Remove<&UIGameTrapsScreen::OnItemDrag>(this);
-        item->onDrag.Add<&UIGameTrapsScreen::OnItemDrag>(this);
-        item->onEndDrag.Remove<&UIGameTrapsScreen::OnItemEndDrag>(this);
-        item->onEndDrag.Add<&UIGameTrapsScreen::OnItemEndDrag>(this);
+        item->onBeginDrag.Resubscribe<&UIGameTrapsScreen::OnItemBeginDrag>(this);
+        item->onDrag.Resubscribe<&UIGameTrapsScreen::OnItemDrag>(this);
+        item->onEndDrag.Resubscribe<&UIGameTrapsScreen::OnItemEndDrag>(this);
         item->SetActive(true);
         item->ResetDragPanel();
         _currentItems[id] = item;
@@ -196,8 +188,7 @@ void UIGameTrapsScreen::OnLevelTutorialItemActive(BaseLevelTutorItem* item) {
     auto* step = dynamic_cast<LevelTutorTrapItem*>(item);
     if (step == nullptr) return;
     _currentLevelTutorTrapItem = step;
-    step->onWaitAction.Remove<&UIGameTrapsScreen::LevelTutorTraItemStartWaiting>(this);
-    step->onWaitAction.Add<&UIGameTrapsScreen::LevelTutorTraItemStartWaiting>(this);
+    step->onWaitAction.Resubscribe<&UIGameTrapsScreen::LevelTutorTraItemStartWaiting>(this);
 }
 
 void UIGameTrapsScreen::OnLevelTutorItemComplete(BaseLevelTutorItem* item) {

@@ -13,24 +13,20 @@ void UIInteractiveItemsScreen::Initialize(PlayerCharacterController& playerChara
 }
 
 void UIInteractiveItemsScreen::Initialize(Project::Game::LevelsController& levelsController) {
-    levelsController.onLevelItemSet.Remove<&UIInteractiveItemsScreen::OnLevelItemSet>(this);
-    levelsController.onLevelItemSet.Add<&UIInteractiveItemsScreen::OnLevelItemSet>(this);
+    levelsController.onLevelItemSet.Resubscribe<&UIInteractiveItemsScreen::OnLevelItemSet>(this);
 }
 
 void UIInteractiveItemsScreen::OnLevelItemSet(int, LevelItem* levelItem) {
     if (levelItem == nullptr) return;
-    levelItem->onLevelStageSet.Remove<&UIInteractiveItemsScreen::OnLevelStageItemSet>(this);
-    levelItem->onLevelStageSet.Add<&UIInteractiveItemsScreen::OnLevelStageItemSet>(this);
+    levelItem->onLevelStageSet.Resubscribe<&UIInteractiveItemsScreen::OnLevelStageItemSet>(this);
 }
 
 void UIInteractiveItemsScreen::OnLevelStageItemSet(LevelStageItem* stage) {
     if (stage == nullptr) return;
-    stage->onActive.Remove<&UIInteractiveItemsScreen::OnLevelStageItemActive>(this);
-    stage->onActive.Add<&UIInteractiveItemsScreen::OnLevelStageItemActive>(this);
+    stage->onActive.Resubscribe<&UIInteractiveItemsScreen::OnLevelStageItemActive>(this);
     // The burglar's events are emptied with each new level, so he is subscribed again here.
     if (auto* player = _playerCharacterController.Get()) {
-        player->onInteractiveItem.Remove<&UIInteractiveItemsScreen::OnCharacterInteractiveItem>(this);
-        player->onInteractiveItem.Add<&UIInteractiveItemsScreen::OnCharacterInteractiveItem>(this);
+        player->onInteractiveItem.Resubscribe<&UIInteractiveItemsScreen::OnCharacterInteractiveItem>(this);
     }
 }
 

@@ -39,10 +39,8 @@ void UIResultScreenBase::SetButton(engine::Handle<engine::ui::Button>& button, b
 // --- Level complete --------------------------------------------------------------------------------
 
 void UILevelCompleteScreen::Initialize(Project::Game::LevelsController& levelsController) {
-    levelsController.onLevelConfigSet.Remove<&UILevelCompleteScreen::OnLevelConfigSet>(this);
-    levelsController.onLevelConfigSet.Add<&UILevelCompleteScreen::OnLevelConfigSet>(this);
-    levelsController.onLevelItemSet.Remove<&UILevelCompleteScreen::OnLevelItemSet>(this);
-    levelsController.onLevelItemSet.Add<&UILevelCompleteScreen::OnLevelItemSet>(this);
+    levelsController.onLevelConfigSet.Resubscribe<&UILevelCompleteScreen::OnLevelConfigSet>(this);
+    levelsController.onLevelItemSet.Resubscribe<&UILevelCompleteScreen::OnLevelItemSet>(this);
 }
 
 void UILevelCompleteScreen::OnLevelItemSet(int, Project::Game::LevelItem* levelItem) {

@@ -15,30 +15,24 @@ using Pilfero::Game::UI::UILevelFailedScreen;
 
 void GameController::Initialize(Tools::AppLifecycleController& hub) {
     hub_ = &hub;
-    hub.onApplicationPause.Remove<&GameController::OnAppPause>(this);
-    hub.onApplicationPause.Add<&GameController::OnAppPause>(this);
+    hub.onApplicationPause.Resubscribe<&GameController::OnAppPause>(this);
 }
 
 void GameController::Initialize(LevelsController& levelsController) {
     _levelsController = &levelsController;
-    levelsController.onLevelConfigSet.Remove<&GameController::OnLevelConfigSet>(this);
-    levelsController.onLevelConfigSet.Add<&GameController::OnLevelConfigSet>(this);
-    levelsController.onLevelItemSet.Remove<&GameController::OnLevelItemSet>(this);
-    levelsController.onLevelItemSet.Add<&GameController::OnLevelItemSet>(this);
+    levelsController.onLevelConfigSet.Resubscribe<&GameController::OnLevelConfigSet>(this);
+    levelsController.onLevelItemSet.Resubscribe<&GameController::OnLevelItemSet>(this);
 }
 
 void GameController::Initialize(UILevelCompleteScreen& screen) {
     _levelCompleteScreen = &screen;
-    screen.onRestartButtonClick.Remove<&GameController::OnLevelRestartButtonClick>(this);
-    screen.onRestartButtonClick.Add<&GameController::OnLevelRestartButtonClick>(this);
-    screen.onContinueButtonClick.Remove<&GameController::OnLevelCompleteButtonClick>(this);
-    screen.onContinueButtonClick.Add<&GameController::OnLevelCompleteButtonClick>(this);
+    screen.onRestartButtonClick.Resubscribe<&GameController::OnLevelRestartButtonClick>(this);
+    screen.onContinueButtonClick.Resubscribe<&GameController::OnLevelCompleteButtonClick>(this);
 }
 
 void GameController::Initialize(UILevelFailedScreen& screen) {
     _levelFailedScreen = &screen;
-    screen.onRestartButtonClick.Remove<&GameController::OnLevelRestartButtonClick>(this);
-    screen.onRestartButtonClick.Add<&GameController::OnLevelRestartButtonClick>(this);
+    screen.onRestartButtonClick.Resubscribe<&GameController::OnLevelRestartButtonClick>(this);
 }
 
 void GameController::Initialize() {
@@ -166,20 +160,15 @@ void GameController::OnLevelConfigSet(int levelIndex, Configs::LevelConfig* leve
 
 void GameController::OnLevelItemSet(int, LevelItem* levelItem) {
     _levelStartTime = GetWorld().GetTime().unscaledTime;
-    levelItem->onLevelStageSet.Remove<&GameController::OnLevelStageItemSet>(this);
-    levelItem->onLevelStageSet.Add<&GameController::OnLevelStageItemSet>(this);
-    levelItem->onComplete.Remove<&GameController::OnLevelItemComplete>(this);
-    levelItem->onComplete.Add<&GameController::OnLevelItemComplete>(this);
-    levelItem->onFailed.Remove<&GameController::OnLevelItemFailed>(this);
-    levelItem->onFailed.Add<&GameController::OnLevelItemFailed>(this);
+    levelItem->onLevelStageSet.Resubscribe<&GameController::OnLevelStageItemSet>(this);
+    levelItem->onComplete.Resubscribe<&GameController::OnLevelItemComplete>(this);
+    levelItem->onFailed.Resubscribe<&GameController::OnLevelItemFailed>(this);
 }
 
 void GameController::OnLevelStageItemSet(LevelStageItem* stage) {
     if (stage == nullptr) return;
-    stage->onStart.Remove<&GameController::OnLevelStageItemStart>(this);
-    stage->onStart.Add<&GameController::OnLevelStageItemStart>(this);
-    stage->onComplete.Remove<&GameController::OnLevelStageItemComplete>(this);
-    stage->onComplete.Add<&GameController::OnLevelStageItemComplete>(this);
+    stage->onStart.Resubscribe<&GameController::OnLevelStageItemStart>(this);
+    stage->onComplete.Resubscribe<&GameController::OnLevelStageItemComplete>(this);
 }
 
 void GameController::OnLevelItemComplete(LevelItem* levelItem) {

@@ -19,10 +19,8 @@ void LevelItem::Initialize() {
         LevelStageItem* stage = handle.Get();
         if (stage == nullptr) continue;
         stage->Initialize();
-        stage->onComplete.Remove<&LevelItem::OnLevelStageComplete>(this);
-        stage->onComplete.Add<&LevelItem::OnLevelStageComplete>(this);
-        stage->onFailed.Remove<&LevelItem::OnLevelStageFailed>(this);
-        stage->onFailed.Add<&LevelItem::OnLevelStageFailed>(this);
+        stage->onComplete.Resubscribe<&LevelItem::OnLevelStageComplete>(this);
+        stage->onFailed.Resubscribe<&LevelItem::OnLevelStageFailed>(this);
     }
     isActive_ = isComplete_ = false;
     failedReason_ = EGameFailedReason::NONE;

@@ -9,8 +9,7 @@ void LevelTutorialController::Initialize() {
     for (auto& handle : _items)
         if (auto* item = handle.Get()) {
             item->Initialize();
-            item->onComplete.Remove<&LevelTutorialController::OnTutorItemComplete>(this);
-            item->onComplete.Add<&LevelTutorialController::OnTutorItemComplete>(this);
+            item->onComplete.Resubscribe<&LevelTutorialController::OnTutorItemComplete>(this);
         }
     isActive_ = false;
 }

@@ -61,7 +61,13 @@ TEST_F(DoColorsTest, TheShortFormStartsFromTheCurrentColours) {
     gradient.SetColor(0, kBlack);
     const std::vector<Color> finish = {kRed};
     DoColors(gradient, finish, 0.25f);
-    Run(0.25f);
+    EXPECT_EQ(gradient.GetColor(0), kBlack) << "the blend starts where the colour stands";
+    Run(0.125f);
+    const Color mid = gradient.GetColor(0);
+    EXPECT_GT(mid.r, 0.0f);
+    EXPECT_LT(mid.r, 1.0f);
+    EXPECT_EQ(mid.g, 0.0f) << "black to red passes through no green";
+    Run(0.125f);
     ExpectColorNear(gradient.GetColor(0), kRed);
 }
 
@@ -105,7 +111,11 @@ TEST_F(TweenColorTest, TheShortFormStartsFromTheCurrentColour) {
     material->SetColor(shadow, kBlack);
     TweenColor(tweens, material, shadow, kWhite, 0.25f);
     EXPECT_EQ(material->GetColor(shadow), kBlack);
-    Run(0.25f);
+    Run(0.125f);
+    const Color mid = material->GetColor(shadow);
+    EXPECT_GT(mid.r, 0.0f);
+    EXPECT_LT(mid.r, 1.0f) << "half way from black, not already white";
+    Run(0.125f);
     ExpectColorNear(material->GetColor(shadow), kWhite);
 }
 

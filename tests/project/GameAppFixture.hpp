@@ -52,6 +52,7 @@ class GameAppFixture : public ::testing::Test {
         auto& assets = world->AddSystem<engine::AssetDatabase>(ShippedAssets(), registry);
         assets.SetCompletion(engine::AssetCompletion::NextFrame);  // as a headless run: frame for frame
         input = &world->AddSystem<engine::InputQueue>();
+        BeforeSetup();
         game = std::make_unique<PilferoApp>();
         app = std::make_unique<engine::AppContext>(
             engine::AppContext{*world, registry, assets, options, dataDir, nullptr});
@@ -61,6 +62,9 @@ class GameAppFixture : public ::testing::Test {
             Tools::PrefsController::SetInt(Tools::EPrefsKey::player_level_current, startLevel, true);
         world->LoadSceneNow(kLoadingSceneIndex);
     }
+    /// Runs once the world exists, before the game composes itself: where a test puts stand-ins
+    /// into the world's singletons.
+    virtual void BeforeSetup() {}
     void Step(int frames, float dt = 1.0f / 60.0f) {
         for (int i = 0; i < frames; ++i) world->Step(dt);
     }

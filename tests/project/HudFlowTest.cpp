@@ -30,9 +30,9 @@ class RecordingHaptics : public Services::IHaptics {
 
 class HudFlowTest : public GameAppFixture {
   protected:
-    // The vibration controller outlives the test: it gets the desktop's haptics back.
-    ~HudFlowTest() override {
-        Tools::VibrationController::Instance()->SetHaptics(Services::MakeDesktopHaptics());
+    // The world's vibration controller plays on a phone with haptics, unless a test takes them.
+    void BeforeSetup() override {
+        if (withHaptics) Tools::VibrationController::Instance()->SetHaptics(haptics);
     }
 
     void StartAt(int level) {
@@ -66,11 +66,11 @@ class HudFlowTest : public GameAppFixture {
     }
 
     std::shared_ptr<RecordingHaptics> haptics = std::make_shared<RecordingHaptics>();
+    bool withHaptics = true;
     std::unique_ptr<BurglarStandIn> burglar;
 };
 
 TEST_F(HudFlowTest, TheRestartButtonRestartsTheLevelWithATapAndTheVibrationSwitchTurnsVibrationOffAndOn) {
-    Tools::VibrationController::Instance()->SetHaptics(haptics);  // a phone with haptics
     StartAt(kFirstPlayLevel);
     auto& bar = *world->FindFirstActive<Game::UI::UIGameTopBarPanel>();
     ASSERT_TRUE(bar._vibroButton->GetGameObject().ActiveInHierarchy()) << "shown where haptics exist";
@@ -98,6 +98,7 @@ TEST_F(HudFlowTest, TheRestartButtonRestartsTheLevelWithATapAndTheVibrationSwitc
 }
 
 TEST_F(HudFlowTest, WithoutHapticsThereIsNoVibrationSwitch) {
+    withHaptics = false;  // the desktop's
     StartAt(kFirstPlayLevel);
     auto& bar = *world->FindFirstActive<Game::UI::UIGameTopBarPanel>();
     EXPECT_FALSE(bar._vibroButton->GetGameObject().ActiveSelf());

@@ -107,6 +107,25 @@ TEST_F(LoadingFlowTest, ReloadingTheFirstSceneTwiceReachesTheGameSceneEachTime) 
 }  // namespace Corvane::Project
 
 namespace Corvane::Project {
+class TinyFrameTimeTest : public GameAppFixture, public ::testing::WithParamInterface<float> {};
+
+TEST_P(TinyFrameTimeTest, TheBarStillCompletesInOneFrameWhenAStepCannotChangeTheSum) {
+    Start();
+    auto* loading = Resolve<LoadingController>();
+    ASSERT_NE(loading, nullptr);
+    std::vector<float> events;
+    loading->onProgress.Add(&events, [&](float p) { events.push_back(p); });
+    for (int i = 0; i < 30 && world->ActiveScene().BuildIndex() != kGameSceneIndex; ++i)
+        world->Step(GetParam());
+    EXPECT_EQ(world->ActiveScene().BuildIndex(), kGameSceneIndex);
+    ASSERT_FALSE(events.empty());
+    EXPECT_FLOAT_EQ(events.back(), 1.0f);
+    EXPECT_LE(events.size(), static_cast<std::size_t>(LoadingController::kMaxClimbSteps) + 30u);
+    for (std::size_t i = 1; i < events.size(); ++i) ASSERT_LE(events[i - 1], events[i]);
+}
+
+INSTANTIATE_TEST_SUITE_P(FrameTimes, TinyFrameTimeTest, ::testing::Values(1e-9f, 3e-8f, 1e-4f));
+
 namespace {
 
 // Two real runs of the game binary's loop on one data folder: the setting written by the first is

@@ -49,11 +49,31 @@ TEST_F(RoutinesControllerTest, StoppingTheSameHandleTwiceIsTrueThenFalse) {
     EXPECT_FALSE(runner->StopGlobalRoutine(runner->StartSceneRoutine(Count(sceneSteps)))) << "wrong list";
 }
 
-TEST_F(RoutinesControllerTest, FinishedRoutinesStayListedUntilStopped) {
-    auto handle = runner->StartGlobalRoutine([]() -> engine::Routine { co_return; }());
-    EXPECT_FALSE(handle.IsRunning());
-    EXPECT_EQ(runner->GlobalRoutines().size(), 1u);
-    EXPECT_TRUE(runner->StopGlobalRoutine(handle)) << "stopping an ended routine still removes it";
+engine::Routine OneFrame() {
+    co_await engine::WaitNextFrame{};
+}
+
+TEST_F(RoutinesControllerTest, EndedRoutinesLeaveNoHandleBehind) {
+    auto atOnce = runner->StartGlobalRoutine([]() -> engine::Routine { co_return; }());
+    EXPECT_FALSE(atOnce.IsRunning());
+    EXPECT_TRUE(runner->GlobalRoutines().empty()) << "a routine over in its first step is not listed";
+    EXPECT_FALSE(runner->StopGlobalRoutine(atOnce));
+
+    engine::RoutineHandle last;
+    for (int i = 0; i < 1000; ++i) {
+        runner->StartSceneRoutine(OneFrame());
+        last = runner->StartGlobalRoutine(OneFrame());
+        world.Step(0.016f);
+    }
+    EXPECT_TRUE(runner->SceneRoutines().empty());
+    EXPECT_TRUE(runner->GlobalRoutines().empty());
+    EXPECT_FALSE(runner->StopGlobalRoutine(last)) << "an ended routine is no longer listed";
+
+    auto running = runner->StartSceneRoutine(Count(sceneSteps));
+    runner->StartSceneRoutine(OneFrame());
+    world.Step(0.016f);
+    ASSERT_EQ(runner->SceneRoutines().size(), 1u);
+    EXPECT_TRUE(runner->SceneRoutines().front() == running) << "running routines stay listed";
 }
 
 }  // namespace

@@ -5,6 +5,7 @@
 #include "tools/SceneSingleton.hpp"
 
 #include "engine/core/World.hpp"
+#include "engine/log/LogCapture.hpp"
 
 #include <gtest/gtest.h>
 
@@ -66,6 +67,7 @@ TEST(SingletonTest, SceneSingletonOnlyFinds) {
 }
 
 TEST(SingletonTest, ContainerSingletonRegistersTheContainersObjectAndClearsOnlyItself) {
+    engine::World world;
     Service made;
     made.Initialize();
     EXPECT_EQ(Service::Instance(), &made);
@@ -76,6 +78,57 @@ TEST(SingletonTest, ContainerSingletonRegistersTheContainersObjectAndClearsOnlyI
     EXPECT_TRUE(Service::HasInstance());
     made.LateDispose();
     EXPECT_FALSE(Service::HasInstance());
+}
+
+TEST(SingletonTest, AnInstanceReadBeforeTheContainerGivesWayToTheContainersObject) {
+    engine::World world;
+    engine::log::ScopedLogCapture capture;
+    Service* early = Service::Instance();
+    ASSERT_NE(early, nullptr);
+    Service made;
+    made.Initialize();
+    EXPECT_EQ(Service::Instance(), &made) << "the container's object is the instance, not the early one";
+    EXPECT_TRUE(capture.Contains(engine::log::Level::Warning, "the container's object takes over"));
+    Service late;
+    late.Initialize();
+    EXPECT_EQ(Service::Instance(), &made) << "a second container object does not take over";
+    made.LateDispose();
+    EXPECT_FALSE(Service::HasInstance());
+}
+
+TEST(SingletonTest, WithoutAWorldThereIsNoInstance) {
+    engine::log::ScopedLogCapture capture;
+    EXPECT_EQ(Service::Instance(), nullptr);
+    EXPECT_FALSE(Service::HasInstance());
+    EXPECT_TRUE(capture.Contains(engine::log::Level::Error, "Service -> Instance -> no live world"));
+    EXPECT_EQ(Probe::Instance(), nullptr);
+    EXPECT_FALSE(Probe::HasInstance());
+}
+
+// Each world keeps its own instances: a scratch world made while another lives (as template
+// validation does) neither sees nor replaces the outer world's.
+TEST(SingletonTest, TwoWorldsNeverSeeEachOthersInstances) {
+    engine::World outer;
+    Probe* outerProbe = Probe::Instance();
+    Service* outerService = Service::Instance();
+    auto& placed = outer.CreateGameObject("F").AddComponent<Finder>();
+    {
+        engine::World inner;
+        EXPECT_FALSE(Probe::HasInstance());
+        EXPECT_FALSE(Service::HasInstance());
+        EXPECT_EQ(Finder::Instance(), nullptr);
+        Probe* innerProbe = Probe::Instance();
+        ASSERT_NE(innerProbe, nullptr);
+        EXPECT_NE(innerProbe, outerProbe);
+        EXPECT_EQ(&innerProbe->GetWorld(), &inner);
+        EXPECT_NE(Service::Instance(), outerService);
+        auto& duplicate = inner.CreateGameObject("Second").AddComponent<Probe>();
+        EXPECT_TRUE(duplicate.GetGameObject().IsDestroyRequested()) << "a duplicate within its own world";
+    }
+    EXPECT_EQ(Probe::Instance(), outerProbe);
+    EXPECT_EQ(Service::Instance(), outerService);
+    EXPECT_EQ(Finder::Instance(), &placed);
+    EXPECT_EQ(outer.ObjectCount(), 2u) << "nothing was made in the outer world meanwhile";
 }
 
 TEST(LifecycleHubTest, LateStartComesExactlyOneFrameAfterStart) {

@@ -7,16 +7,14 @@ namespace Corvane::Tools {
 
 void UICheatActivator::OnCreate() {
     if (auto* button = _button.Get()) {
-        button->onClick.Remove<&UICheatActivator::OnClick>(this);
-        button->onClick.Add<&UICheatActivator::OnClick>(this);
+        button->onClick.Resubscribe<&UICheatActivator::OnClick>(this);
     }
 }
 
 void UICheatActivator::OnStart() {
     CheatsManager* manager = CheatsManager::Instance();
     if (manager == nullptr) return;
-    manager->onActive.Remove<&UICheatActivator::OnCheatsActive>(this);
-    manager->onActive.Add<&UICheatActivator::OnCheatsActive>(this);
+    manager->onActive.Resubscribe<&UICheatActivator::OnCheatsActive>(this);
     subscribed_ = true;
     OnCheatsActive(manager->IsActive());
 }

@@ -12,8 +12,7 @@ namespace Corvane::UI::Components {
 
 void UIToggler::OnCreate() {
     if (auto* button = _button.Get()) {
-        button->onClick.Remove<&UIToggler::OnButtonClick>(this);
-        button->onClick.Add<&UIToggler::OnButtonClick>(this);
+        button->onClick.Resubscribe<&UIToggler::OnButtonClick>(this);
     }
 }
 

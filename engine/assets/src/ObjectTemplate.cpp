@@ -2,6 +2,7 @@
 // applies field values, so references can point anywhere in the tree.
 #include "engine/assets/ObjectTemplate.hpp"
 
+#include "engine/assets/ContentLimits.hpp"
 #include "engine/assets/TypeRegistry.hpp"
 #include "engine/core/World.hpp"
 
@@ -19,6 +20,7 @@ struct Scope {
     std::unordered_map<std::string, GameObject*> ids;
     std::unordered_map<std::string, Scope*> nested;
     GameObject* root = nullptr;
+    Scope* rootTemplate = nullptr;  // the scope of the nested template the root is built from
 };
 
 template <std::size_t N>
@@ -31,18 +33,23 @@ void CheckKeys(const Json& node, const std::array<const char*, N>& allowed, cons
     }
 }
 
+// A part not found in a scope is looked for in the template its root is built from, when the root
+// is itself a nested template: that template's objects are the scope's own.
 GameObject* Resolve(Scope& scope, std::string_view ref) {
     Scope* current = &scope;
     while (true) {
         const auto slash = ref.find('/');
         const std::string part(ref.substr(0, slash));
         if (slash == std::string_view::npos) {
-            auto it = current->ids.find(part);
-            return it == current->ids.end() ? nullptr : it->second;
+            for (Scope* s = current; s != nullptr; s = s->rootTemplate)
+                if (auto it = s->ids.find(part); it != s->ids.end()) return it->second;
+            return nullptr;
         }
-        auto nested = current->nested.find(part);
-        if (nested == current->nested.end()) return nullptr;
-        current = nested->second;
+        Scope* next = nullptr;
+        for (Scope* s = current; s != nullptr && next == nullptr; s = s->rootTemplate)
+            if (auto it = s->nested.find(part); it != s->nested.end()) next = it->second;
+        if (next == nullptr) return nullptr;
+        current = next;
         ref = ref.substr(slash + 1);
     }
 }
@@ -63,6 +70,26 @@ struct TemplateBuilder {
     const ObjectTemplate::AssetLoader& loader;
     std::deque<Scope> scopes;
     std::vector<Pending> pending;
+    std::size_t objects = 0;
+    std::size_t components = 0;
+    bool overLimit = false;  // reported once; the build stops adding
+
+    // Depth counts the objects above this one, nested templates included, so the recursion of
+    // Build stays bounded whatever the content.
+    bool WithinLimits(std::size_t depth, const std::string& path) {
+        if (overLimit) return false;
+        std::string why;
+        if (depth > kMaxObjectDepth)
+            why =
+                "objects are nested deeper than the limit of " + std::to_string(kMaxObjectDepth) + " levels";
+        else if (objects >= kMaxTemplateObjects)
+            why = "the template holds more than the limit of " + std::to_string(kMaxTemplateObjects) +
+                  " objects";
+        if (why.empty()) return true;
+        errors.Add(path, why);
+        overLimit = true;
+        return false;
+    }
 
     Component* FindComponent(GameObject& object, std::string_view typeName) const {
         const TypeInfo* info = registry.Find(typeName);
@@ -134,7 +161,8 @@ struct TemplateBuilder {
     }
 
     GameObject* Build(const ObjectTemplate& tpl, const Json& node, Transform* parent, Scope& scope,
-                      const std::string& path) {
+                      const std::string& path, std::size_t depth) {
+        if (!WithinLimits(depth, path)) return nullptr;
         if (!node.is_object()) {
             errors.Add(path, "expected an object node, got " + detail::JsonTypeName(node));
             return nullptr;
@@ -146,13 +174,17 @@ struct TemplateBuilder {
             if (nested == tpl.nested_.end()) return nullptr;  // its loading error is reported already
             Scope& inner = scopes.emplace_back();
             // The nested template's own nested nodes are keyed by their paths from its "/object".
-            object = Build(*nested->second, nested->second->root_, parent, inner, "/object");
+            object = Build(*nested->second, nested->second->root_, parent, inner, "/object", depth);
             if (object == nullptr) return nullptr;
-            if (scope.root == nullptr) scope.root = object;
+            if (scope.root == nullptr) {
+                scope.root = object;
+                scope.rootTemplate = &inner;
+            }
             Register(scope, node, *object, &inner, path);
             ApplyOverrides(node, inner, scope, path);
         } else {
             object = &world.CreateGameObject("GameObject", parent);
+            ++objects;
             if (scope.root == nullptr) scope.root = object;
             Register(scope, node, *object, nullptr, path);
             BuildComponents(*object, node, scope, path);
@@ -162,7 +194,7 @@ struct TemplateBuilder {
                 } else {
                     for (std::size_t i = 0; i < it->size(); ++i)
                         Build(tpl, (*it)[i], &object->GetTransform(), scope,
-                              detail::Child(detail::Child(path, "children"), i));
+                              detail::Child(detail::Child(path, "children"), i), depth + 1);
                 }
             }
         }
@@ -192,6 +224,13 @@ struct TemplateBuilder {
                 continue;
             }
             CheckKeys(entry, kComponentKeys, epath, errors);
+            if (overLimit) return;
+            if (++components > kMaxTemplateComponents) {
+                errors.Add(epath, "the template holds more than the limit of " +
+                                      std::to_string(kMaxTemplateComponents) + " components");
+                overLimit = true;
+                return;
+            }
             const std::string typeName = entry["type"].get<std::string>();
             const TypeInfo* type = registry.Find(typeName);
             if (type == nullptr || type->createComponent == nullptr) {
@@ -250,7 +289,7 @@ struct TemplateBuilder {
 
     GameObject* BuildRoot(const ObjectTemplate& tpl, Transform* parent) {
         Scope& scope = scopes.emplace_back();
-        GameObject* root = Build(tpl, tpl.root_, parent, scope, "/object");
+        GameObject* root = Build(tpl, tpl.root_, parent, scope, "/object", 1);
         if (root == nullptr) return nullptr;
         if (!tpl.root_.contains("name") && !tpl.Path().empty())
             root->SetName(tpl.Path().substr(tpl.Path().rfind('/') + 1));
@@ -296,6 +335,7 @@ std::shared_ptr<ObjectTemplate> ObjectTemplate::Create(const Json& document, con
         errors.Add("", "an object template is { \"object\": { ... } }");
         return nullptr;
     }
+    if (!CheckJsonDepth(document, kMaxJsonDepth, "", errors)) return nullptr;
     auto tpl = std::shared_ptr<ObjectTemplate>(new ObjectTemplate());
     tpl->root_ = document["object"];
     tpl->registry_ = &registry;

@@ -33,6 +33,7 @@ World::~World() {
         if (state->running) FinishRoutine(*state);
     routines_.clear();
     systems_.clear();
+    slots_.Clear();  // last: what lives there may have been reached from objects and systems
     gCurrentWorld = previous_;
 }
 

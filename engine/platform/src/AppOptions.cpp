@@ -1,6 +1,7 @@
 #include "engine/platform/AppOptions.hpp"
 
 #include "engine/log/LogSetup.hpp"
+#include "engine/script/Script.hpp"
 
 #include <charconv>
 #include <cmath>
@@ -26,7 +27,7 @@ std::string AppUsage(const std::string& programName) {
            "  --seed N              random seed (default: the script's, else drawn and logged)\n"
            "  --log-level L         debug, info, warning, error or off (default info)\n"
            "  --screenshot FILE     write the last frame to FILE (PNG) before quitting\n"
-           "  --frame-time S        length of a headless frame in seconds (default 1/60)\n"
+           "  --frame-time S        length of a headless frame in seconds: 0, or 0.0001 to 1 (default 1/60)\n"
            "  --size WxH            window size in pixels (default 540x960)\n"
            "  --service KEY=VALUE   a setting of the local services, over services.json (repeatable)\n"
            "  --script FILE         drive the run with the steps of FILE (docs/scripts.md)\n"
@@ -101,8 +102,11 @@ AppOptionsParse ParseAppOptions(const std::vector<std::string>& args) {
         } else if (arg == "--frame-time") {
             if (!value(v)) return out;
             float t = 0;
-            if (!ParseNumber(v, t) || !std::isfinite(t) || t < 0.0f || t > 1.0f)
-                return out.error = "--frame-time takes seconds between 0 and 1, not '" + v + "'", out;
+            if (!ParseNumber(v, t) || !std::isfinite(t) || !script::IsFrameTimeAllowed(t))
+                return out.error =
+                           "--frame-time takes seconds between 0 and 1 (0, or at least 0.0001), not '" + v +
+                           "'",
+                       out;
             o.frameTime = t;
         } else if (arg == "--size") {
             if (!value(v)) return out;

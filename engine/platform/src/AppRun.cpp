@@ -1,5 +1,7 @@
 #include "AppRun.hpp"
 
+#include "StopSignals.hpp"
+
 #include "engine/assets/AssetDatabase.hpp"
 #include "engine/assets/TypeRegistry.hpp"
 #include "engine/core/StateHash.hpp"
@@ -21,6 +23,7 @@
 #include <fstream>
 #include <random>
 #include <sstream>
+#include <string_view>
 #include <thread>
 
 namespace engine {
@@ -149,8 +152,15 @@ std::unique_ptr<AppRun::Launch> AppRun::StartLaunch(std::uint32_t seed) {
     // A run that must repeat itself cannot let a background read finish when the disk allows.
     if (options_.headless || player_ || recorder_) launch->assets.SetCompletion(AssetCompletion::NextFrame);
     if (hooks_.setup) hooks_.setup(launch->context);
+    // What the setup started (threads, the preferences) ends with the launch it cannot run.
+    if (!launch->world.RunFailure().empty()) {
+        ReportRunFailure(launch->world.RunFailure());
+        EndLaunch(*launch);
+        return nullptr;
+    }
     if (launch->world.SceneCountInBuildOrder() == 0) {
-        log::Error("App", "Run", "the build order is empty: nothing to run");
+        ReportRunFailure("the build order is empty: nothing to run");
+        EndLaunch(*launch);
         return nullptr;
     }
     if (player_) {
@@ -168,6 +178,11 @@ std::unique_ptr<AppRun::Launch> AppRun::StartLaunch(std::uint32_t seed) {
         player_->SetHooks(std::move(playerHooks));
     }
     launch->world.LoadSceneNow(0);
+    if (!launch->world.RunFailure().empty()) {
+        ReportRunFailure(launch->world.RunFailure());
+        EndLaunch(*launch);
+        return nullptr;
+    }
     if (window_) Screen::SetSize(window_->DrawableSize());
     launch->lastCounter = SDL_GetPerformanceCounter();
     return launch;
@@ -226,7 +241,7 @@ void AppRun::AfterFrame(Launch& launch, bool lastFrame) {
 AppRun::Outcome AppRun::RunFrames(Launch& launch) {
     World& world = launch.world;
     bool running = true;
-    while (running && FramesLeft() && !world.QuitRequested()) {
+    while (running && FramesLeft() && !world.QuitRequested() && StopSignals::Caught() == 0) {
         // The profile's clock and counts only measure: nothing below feeds them into the frame.
         // Whether this frame is measured is decided before it runs: the frame in which the game
         // becomes playable, or the script runs its last step, is not a steady one.
@@ -252,6 +267,9 @@ AppRun::Outcome AppRun::RunFrames(Launch& launch) {
         if (window_)
             dt = static_cast<float>(std::min(1.0, static_cast<double>(counter - launch.lastCounter) /
                                                       static_cast<double>(SDL_GetPerformanceFrequency())));
+        // A window frame shorter than a run may step is stepped at the shortest, so a recording
+        // replays it.
+        if (window_ && dt > 0.0f && dt < script::kMinFrameTime) dt = script::kMinFrameTime;
         launch.lastCounter = counter;
         if (player_ && player_->FrameTime()) dt = *player_->FrameTime();
         if (recorder_) recorder_->NoteFrame(frames_, dt, Screen::Size(), launch.input.Events());
@@ -294,6 +312,10 @@ AppRun::Outcome AppRun::RunFrames(Launch& launch) {
         } else if (options_.paced) {
             PaceHeadlessFrame(frameStart + static_cast<double>(dt));
         }
+    }
+    if (!world.RunFailure().empty()) {
+        ReportRunFailure(world.RunFailure());
+        return Outcome::Failed;
     }
     return player_ && player_->Failed() ? Outcome::Failed : Outcome::Ended;
 }
@@ -343,12 +365,27 @@ bool AppRun::ReportProfile() {
     return false;
 }
 
+void AppRun::ReportRunFailure(const std::string& reason) {
+    log::Error("App", "Run", "the game cannot run: {}", reason);
+    log::Flush();
+    // A player sees why the window closes; a scripted run, or one drawn off any screen, is read
+    // from its log.
+    const char* driver = SDL_GetCurrentVideoDriver();
+    const bool onScreen =
+        driver != nullptr && std::string_view(driver) != "offscreen" && std::string_view(driver) != "dummy";
+    if (window_ && !player_ && onScreen) {
+        const std::string text = reason + "\n\nThe log in " + dataDir_.string() + " tells more.";
+        SDL_ShowSimpleMessageBox(SDL_MESSAGEBOX_ERROR, "Pilfero cannot run", text.c_str(), nullptr);
+    }
+}
+
 void AppRun::EndLaunch(Launch& launch) {
     launch.world.NotifyAppQuit();
     if (hooks_.shutdown) hooks_.shutdown(launch.context);
 }
 
 int AppRun::Run() {
+    const StopSignals signals;
     std::string scriptProblems;
     const bool scriptRead = LoadScript(scriptProblems);
     ResolveDataDirectory();
@@ -411,6 +448,10 @@ int AppRun::Run() {
         EndLaunch(*launch);
         if (recorder_ && !recorder_->Finish(frames_, hash)) exitCode_ = 1;
         if (outcome == Outcome::Failed) exitCode_ = 1;
+        if (const int signal = StopSignals::Caught(); signal != 0) {
+            log::Info("App", "Run", "stopped by {}", StopSignals::Name(signal));
+            exitCode_ = 128 + signal;
+        }
         log::Info("App", "Run", "quit after {} frames", frames_);
         log::Flush();
         return exitCode_;

@@ -50,6 +50,8 @@ class AppRun {
     bool ProfileRunning() const;
     void PaceHeadlessFrame(double frameStart);
     bool ReportProfile();
+    /// Logs why nothing playable is left, and shows it when a player looks at the window.
+    void ReportRunFailure(const std::string& reason);
 
     const AppOptions& options_;
     AppHooks hooks_;

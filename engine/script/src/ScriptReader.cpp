@@ -243,8 +243,8 @@ Action ReadFrameTime(Words& w) {
     const std::string_view word = w.Next("the frame time");
     if (!w.error.empty()) return step;
     const auto value = ReadFloat(word);
-    if (!value || *value < 0.0f || *value > 1.0f)
-        w.Fail("frame-time takes seconds from 0 to 1, not " + Quoted(word));
+    if (!value || !std::isfinite(*value) || !IsFrameTimeAllowed(*value))
+        w.Fail("frame-time takes seconds from 0 to 1 (0, or at least 0.0001), not " + Quoted(word));
     else
         step.seconds = *value;
     return step;

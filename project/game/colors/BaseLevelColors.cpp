@@ -5,8 +5,7 @@
 namespace Corvane::Project::Game {
 
 void BaseLevelColors::Initialize(LevelsController& levelsController) {
-    levelsController.onLevelColorsConfigSet.Remove<&BaseLevelColors::OnLevelColorsConfigSet>(this);
-    levelsController.onLevelColorsConfigSet.Add<&BaseLevelColors::OnLevelColorsConfigSet>(this);
+    levelsController.onLevelColorsConfigSet.Resubscribe<&BaseLevelColors::OnLevelColorsConfigSet>(this);
 }
 
 void BaseLevelColors::OnLevelColorsConfigSet(int, Configs::LevelColorsConfig* levelColorsConfig) {

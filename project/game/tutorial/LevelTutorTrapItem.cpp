@@ -21,8 +21,7 @@ void LevelTutorTrapItem::Initialize() {
     if (auto* arrow = _arrowItem.Get()) arrow->Initialize();
     if (auto* zone = _interactiveZone.Get()) {
         zone->Initialize();
-        zone->onDetectComponent.Remove<&LevelTutorTrapItem::OnDetectPlayer>(this);
-        zone->onDetectComponent.Add<&LevelTutorTrapItem::OnDetectPlayer>(this);
+        zone->onDetectComponent.Resubscribe<&LevelTutorTrapItem::OnDetectPlayer>(this);
     }
 }
 
@@ -68,8 +67,7 @@ void LevelTutorTrapItem::SetTrapItem(Pilfero::Game::BaseTrapInteractiveItem* tra
     if (trapItem == nullptr) return;
     if (auto* previous = _trapItem.Get()) previous->onInvoke.Remove<&LevelTutorTrapItem::OnItemInvoke>(this);
     _trapItem = trapItem;
-    trapItem->onInvoke.Remove<&LevelTutorTrapItem::OnItemInvoke>(this);
-    trapItem->onInvoke.Add<&LevelTutorTrapItem::OnItemInvoke>(this);
+    trapItem->onInvoke.Resubscribe<&LevelTutorTrapItem::OnItemInvoke>(this);
 }
 
 void LevelTutorTrapItem::OnItemInvoke(BaseInteractiveItem* interactiveItem, bool full) {

@@ -4,8 +4,7 @@ namespace Corvane::Pilfero::Game {
 
 void LevelTutorWorthItem::Initialize() {
     if (auto* item = _worthInteractiveItem.Get()) {
-        item->onInvoke.Remove<&LevelTutorWorthItem::OnItemInvoke>(this);
-        item->onInvoke.Add<&LevelTutorWorthItem::OnItemInvoke>(this);
+        item->onInvoke.Resubscribe<&LevelTutorWorthItem::OnItemInvoke>(this);
     }
     if (auto* arrow = _arrowItem.Get()) arrow->Initialize();
     onComplete.Clear();

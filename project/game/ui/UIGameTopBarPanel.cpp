@@ -18,14 +18,12 @@ void PlayLightImpact() {
 
 void UIGameTopBarPanel::Initialize(Settings::SettingsController& settingsController) {
     _settingsController = &settingsController;
-    settingsController.onVibrationEnable.Remove<&UIGameTopBarPanel::OnVibrationEnable>(this);
-    settingsController.onVibrationEnable.Add<&UIGameTopBarPanel::OnVibrationEnable>(this);
+    settingsController.onVibrationEnable.Resubscribe<&UIGameTopBarPanel::OnVibrationEnable>(this);
     OnVibrationEnable(settingsController.VibrationEnable());
 }
 
 void UIGameTopBarPanel::Initialize(LevelsController& levelsController) {
-    levelsController.onLevelConfigSet.Remove<&UIGameTopBarPanel::OnLevelConfigSet>(this);
-    levelsController.onLevelConfigSet.Add<&UIGameTopBarPanel::OnLevelConfigSet>(this);
+    levelsController.onLevelConfigSet.Resubscribe<&UIGameTopBarPanel::OnLevelConfigSet>(this);
 }
 
 void UIGameTopBarPanel::Initialize(GameController& gameController) {

@@ -18,8 +18,7 @@ void UILevelExitHintPanel::Initialize(Pilfero::Game::PlayerCharacterController& 
 }
 
 void UILevelExitHintPanel::Initialize(LevelsController& levelsController) {
-    levelsController.onLevelItemSet.Remove<&UILevelExitHintPanel::OnLevelItemSet>(this);
-    levelsController.onLevelItemSet.Add<&UILevelExitHintPanel::OnLevelItemSet>(this);
+    levelsController.onLevelItemSet.Resubscribe<&UILevelExitHintPanel::OnLevelItemSet>(this);
 }
 
 void UILevelExitHintPanel::OnStart() {
@@ -29,18 +28,14 @@ void UILevelExitHintPanel::OnStart() {
 
 void UILevelExitHintPanel::OnLevelItemSet(int, LevelItem* levelItem) {
     if (levelItem == nullptr) return;
-    levelItem->onActive.Remove<&UILevelExitHintPanel::OnLevelItemActive>(this);
-    levelItem->onActive.Add<&UILevelExitHintPanel::OnLevelItemActive>(this);
-    levelItem->onLevelStageSet.Remove<&UILevelExitHintPanel::OnLevelStageItemSet>(this);
-    levelItem->onLevelStageSet.Add<&UILevelExitHintPanel::OnLevelStageItemSet>(this);
+    levelItem->onActive.Resubscribe<&UILevelExitHintPanel::OnLevelItemActive>(this);
+    levelItem->onLevelStageSet.Resubscribe<&UILevelExitHintPanel::OnLevelStageItemSet>(this);
 }
 
 void UILevelExitHintPanel::OnLevelStageItemSet(LevelStageItem* stage) {
     if (stage == nullptr) return;
-    stage->onActive.Remove<&UILevelExitHintPanel::OnLevelStageItemActive>(this);
-    stage->onActive.Add<&UILevelExitHintPanel::OnLevelStageItemActive>(this);
-    stage->onNeedToExit.Remove<&UILevelExitHintPanel::OnLevelStageItemNeedExit>(this);
-    stage->onNeedToExit.Add<&UILevelExitHintPanel::OnLevelStageItemNeedExit>(this);
+    stage->onActive.Resubscribe<&UILevelExitHintPanel::OnLevelStageItemActive>(this);
+    stage->onNeedToExit.Resubscribe<&UILevelExitHintPanel::OnLevelStageItemNeedExit>(this);
 }
 
 void UILevelExitHintPanel::OnLevelStageItemNeedExit(LevelStageItem* stage, bool value) {

@@ -8,8 +8,7 @@
 namespace Corvane::Project::Game::UI {
 
 void UILevelInfoScreen::Initialize(LevelsController& levelsController) {
-    levelsController.onLevelColorsConfigSet.Remove<&UILevelInfoScreen::OnLevelColorsConfigSet>(this);
-    levelsController.onLevelColorsConfigSet.Add<&UILevelInfoScreen::OnLevelColorsConfigSet>(this);
+    levelsController.onLevelColorsConfigSet.Resubscribe<&UILevelInfoScreen::OnLevelColorsConfigSet>(this);
 }
 
 void UILevelInfoScreen::OnLevelColorsConfigSet(int, Configs::LevelColorsConfig* colors) {

@@ -6,27 +6,22 @@
 namespace Corvane::Project::Game::UI {
 
 void UITutorHandController::Initialize(LevelsController& levelsController) {
-    levelsController.onLevelItemSet.Remove<&UITutorHandController::OnLevelItemSet>(this);
-    levelsController.onLevelItemSet.Add<&UITutorHandController::OnLevelItemSet>(this);
+    levelsController.onLevelItemSet.Resubscribe<&UITutorHandController::OnLevelItemSet>(this);
 }
 
 void UITutorHandController::Initialize(Pilfero::Game::UI::UIGameSwipeControls& swipeControls) {
-    swipeControls.onBeginDrag.Remove<&UITutorHandController::OnBeginDrag>(this);
-    swipeControls.onBeginDrag.Add<&UITutorHandController::OnBeginDrag>(this);
+    swipeControls.onBeginDrag.Resubscribe<&UITutorHandController::OnBeginDrag>(this);
 }
 
 void UITutorHandController::OnLevelItemSet(int, LevelItem* levelItem) {
     if (levelItem == nullptr) return;
-    levelItem->onActive.Remove<&UITutorHandController::OnLevelItemActive>(this);
-    levelItem->onActive.Add<&UITutorHandController::OnLevelItemActive>(this);
-    levelItem->onLevelStageSet.Remove<&UITutorHandController::OnLevelStageItemSet>(this);
-    levelItem->onLevelStageSet.Add<&UITutorHandController::OnLevelStageItemSet>(this);
+    levelItem->onActive.Resubscribe<&UITutorHandController::OnLevelItemActive>(this);
+    levelItem->onLevelStageSet.Resubscribe<&UITutorHandController::OnLevelStageItemSet>(this);
 }
 
 void UITutorHandController::OnLevelStageItemSet(LevelStageItem* stage) {
     if (stage == nullptr) return;
-    stage->onActive.Remove<&UITutorHandController::OnLevelStageItemActive>(this);
-    stage->onActive.Add<&UITutorHandController::OnLevelStageItemActive>(this);
+    stage->onActive.Resubscribe<&UITutorHandController::OnLevelStageItemActive>(this);
 }
 
 void UITutorHandController::OnLevelItemActive(LevelItem*, bool active) {

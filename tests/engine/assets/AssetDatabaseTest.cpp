@@ -1,12 +1,16 @@
 #include "AssetFixture.hpp"
 
 #include "engine/assets/AssetPaths.hpp"
+#include "engine/assets/ContentLimits.hpp"
 #include "engine/log/LogCapture.hpp"
 
 #include <gtest/gtest.h>
 
+#include <sys/stat.h>
+
 #include <chrono>
 #include <fstream>
+#include <functional>
 #include <iterator>
 #include <string>
 #include <thread>
@@ -75,11 +79,9 @@ TEST_F(AssetDatabaseTest, InNextFrameModeALoadCompletesOnTheFrameAfterItsRequest
     Write("configs/b", R"({ "asset": "TimerConfig" })");
     db.SetCompletion(AssetCompletion::NextFrame);
     // The disk is slow: reads take 50 ms on the worker thread.
-    db.SetFileReader([](const std::filesystem::path& file, std::string& text) {
+    db.SetFileReader([](const std::filesystem::path& file) {
         std::this_thread::sleep_for(std::chrono::milliseconds(50));
-        std::ifstream in(file);
-        text.assign(std::istreambuf_iterator<char>(in), {});
-        return static_cast<bool>(in) || !text.empty();
+        return ReadAssetFile(file);
     });
     std::vector<std::string> order;
     std::uint64_t completedAtFrame = 0;
@@ -106,6 +108,82 @@ TEST_F(AssetDatabaseTest, AsyncLoadOfMissingAssetCallsBackWithNone) {
     EXPECT_TRUE(called);
     EXPECT_TRUE(capture.Contains(log::Level::Error, "no such asset"));
 }
+
+// What a load comes to, at once and in the background alike; each case logs a reason naming it.
+struct StatusCase {
+    const char* name;
+    std::function<void(const std::filesystem::path& root)> make;  // makes "x" under the root
+    AssetStatus status;
+    const char* logged;
+};
+
+class AssetStatusTest : public AssetFixture, public ::testing::WithParamInterface<StatusCase> {};
+
+TEST_P(AssetStatusTest, LoadsTellWhatTheyCameTo) {
+    GetParam().make(root);
+    for (const bool async : {false, true}) {
+        SCOPED_TRACE(async ? "in the background" : "at once");
+        log::ScopedLogCapture capture;
+        AssetStatus status = AssetStatus::InProgress;
+        std::shared_ptr<Asset> asset;
+        if (async) {
+            auto request = db.LoadAsync("x");
+            StepUntilDone(world, *request);
+            ASSERT_TRUE(request->IsDone()) << "a special file never holds the reader";
+            status = request->Status();
+            asset = request->Result();
+        } else {
+            asset = db.Load("x", nullptr, &status);
+        }
+        EXPECT_EQ(status, GetParam().status) << AssetStatusName(status);
+        EXPECT_EQ(asset != nullptr, GetParam().status == AssetStatus::Loaded);
+        if (*GetParam().logged != '\0')
+            EXPECT_TRUE(capture.Contains(log::Level::Error, GetParam().logged))
+                << ::testing::PrintToString(capture.Lines());
+        else
+            EXPECT_EQ(capture.Count(log::Level::Error), 0u) << ::testing::PrintToString(capture.Lines());
+        db.UnloadUnused();
+    }
+}
+
+void WriteText(const std::filesystem::path& file, const std::string& text) {
+    std::ofstream(file, std::ios::binary) << text;
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Files, AssetStatusTest,
+    ::testing::Values(
+        StatusCase{"Loaded", [](const auto& r) { WriteText(r / "x.json", R"({ "asset": "TimerConfig" })"); },
+                   AssetStatus::Loaded, ""},
+        StatusCase{"Missing", [](const auto&) {}, AssetStatus::Missing, "no such asset (resources path 'x')"},
+        StatusCase{"EmptyFileIsInvalidNotMissing", [](const auto& r) { WriteText(r / "x.json", ""); },
+                   AssetStatus::Invalid, "x.json: not valid JSON"},
+        StatusCase{"BrokenContent", [](const auto& r) { WriteText(r / "x.json", R"({ "asset": 3 })"); },
+                   AssetStatus::Invalid, "x.json: /asset: unknown asset type"},
+        StatusCase{"Fifo", [](const auto& r) { ASSERT_EQ(::mkfifo((r / "x.json").c_str(), 0600), 0); },
+                   AssetStatus::Refused,
+                   "resources path 'x' is refused: the file is a FIFO, not a regular file"},
+        StatusCase{"LinkToAFifoInsideTheRoot",
+                   [](const auto& r) {
+                       ASSERT_EQ(::mkfifo((r / "pipe").c_str(), 0600), 0);
+                       std::filesystem::create_symlink(r / "pipe", r / "x.json");
+                   },
+                   AssetStatus::Refused, "the file is a FIFO, not a regular file"},
+        StatusCase{"Folder", [](const auto& r) { std::filesystem::create_directory(r / "x.json"); },
+                   AssetStatus::Refused, "the file is a folder, not a file"},
+        StatusCase{"OverTheSizeLimit",
+                   [](const auto& r) {
+                       std::ofstream out(r / "x.json", std::ios::binary);
+                       out << R"({ "asset": "TimerConfig", "fields": { "_title": ")";
+                       out << std::string(kMaxAssetFileBytes, 'a') << R"(" } })";
+                   },
+                   AssetStatus::Refused, "bytes, over the limit of 16777216 bytes for an asset file"},
+        StatusCase{"EscapingPath",
+                   [](const auto& r) {
+                       std::filesystem::create_symlink(std::filesystem::temp_directory_path(), r / "x.json");
+                   },
+                   AssetStatus::Refused, "resources path 'x' is refused: the path leads outside"}),
+    [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(AssetDatabaseTest, UnloadUnusedKeepsOnlyWhatIsHeld) {
     Write("a", R"({ "asset": "TimerConfig" })");

@@ -96,6 +96,63 @@ TEST_F(TemplateTest, TemplatesNestedTwoDeepBuildWithTheirOwnInnerReferences) {
     }
 }
 
+TEST_F(TemplateTest, TemplatesNestedThreeDeepTakeOverridesAndReferencesFromEveryLevel) {
+    Write("parts/knob",
+          R"({ "object": { "name": "Knob", "id": "knob", "components": [ { "type": "Lock" } ] } })");
+    Write("props/door", R"({ "object": { "name": "DoorProp", "id": "door",
+        "components": [ { "type": "Door", "fields": { "_pivot": "#knob" } } ],
+        "children": [ { "template": "parts/knob", "id": "knob" } ] } })");
+    Write("rooms/hall", R"({ "object": { "name": "Hall", "components": [ { "type": "Door" } ], "children": [
+        { "template": "props/door", "id": "front", "overrides": { "Door": { "_angle": 20 } } } ] } })");
+    Write("house", R"({ "object": { "name": "House", "children": [
+        { "template": "rooms/hall", "id": "hall",
+          "overrides": { "front/knob:Lock": { "_locked": true }, "Door": { "_pivot": "#hall/front/knob" } } },
+        { "name": "Bell", "components": [ { "type": "Door", "fields": { "_twin": "#hall/front:Door" } } ] } ] } })");
+    log::ScopedLogCapture capture;
+    auto tpl = db.Load<ObjectTemplate>("house");
+    ASSERT_TRUE(tpl) << ::testing::PrintToString(capture.Lines());
+    EXPECT_EQ(capture.Count(log::Level::Error), 0u);
+    GameObject* house = tpl->Instantiate(world);
+    Transform* hall = house->GetTransform().Find("Hall");
+    ASSERT_NE(hall, nullptr);
+    Transform* door = hall->Find("DoorProp");
+    ASSERT_NE(door, nullptr);
+    Transform* knob = door->Find("Knob");
+    ASSERT_NE(knob, nullptr) << "the template three levels down is built";
+    EXPECT_TRUE(knob->GetGameObject().GetComponent<Lock>()->_locked) << "the outermost override reaches it";
+    EXPECT_FLOAT_EQ(door->GetGameObject().GetComponent<Door>()->_angle, 20.0f) << "the middle override holds";
+    EXPECT_EQ(door->GetGameObject().GetComponent<Door>()->_pivot.Get(), knob) << "the inner reference holds";
+    EXPECT_EQ(hall->GetGameObject().GetComponent<Door>()->_pivot.Get(), knob);
+    EXPECT_EQ(house->GetTransform().Find("Bell")->GetGameObject().GetComponent<Door>()->_twin.Get(),
+              door->GetGameObject().GetComponent<Door>());
+}
+
+TEST_F(TemplateTest, ATemplateWhoseRootIsATemplateKeepsItsPartsWhenNestedInALevel) {
+    Write("characters/body", R"({ "object": { "name": "Body", "components": [ { "type": "Door" } ],
+        "children": [ { "name": "Eyes", "id": "eyes", "components": [ { "type": "Lock" } ] } ] } })");
+    Write("characters/resident", R"({ "object": { "template": "characters/body", "name": "Resident",
+        "overrides": { "Door": { "_angle": 30, "_pivot": "#eyes" } } } })");
+    Write("level", R"({ "object": { "name": "Level", "children": [
+        { "name": "Room", "children": [
+            { "template": "characters/resident", "id": "mum", "transform": { "position": [2, 0, 0] },
+              "overrides": { "eyes:Lock": { "_locked": true } } } ] },
+        { "name": "Watcher", "components": [ { "type": "Door", "fields": { "_frame": "#mum" } } ] } ] } })");
+    log::ScopedLogCapture capture;
+    auto tpl = db.Load<ObjectTemplate>("level");
+    ASSERT_TRUE(tpl) << ::testing::PrintToString(capture.Lines());
+    GameObject* level = tpl->Instantiate(world);
+    Transform* resident = level->GetTransform().Find("Room")->Find("Resident");
+    ASSERT_NE(resident, nullptr) << "the resident is not dropped";
+    EXPECT_EQ(resident->LocalPosition(), glm::vec3(2, 0, 0));
+    Door* body = resident->GetGameObject().GetComponent<Door>();
+    ASSERT_NE(body, nullptr);
+    EXPECT_FLOAT_EQ(body->_angle, 30.0f);
+    EXPECT_EQ(body->_pivot.Get(), resident->Find("Eyes"));
+    EXPECT_TRUE(resident->Find("Eyes")->GetGameObject().GetComponent<Lock>()->_locked);
+    EXPECT_EQ(level->GetTransform().Find("Watcher")->GetGameObject().GetComponent<Door>()->_frame.Get(),
+              &resident->GetGameObject());
+}
+
 TEST_F(TemplateTest, AMemberOfANumberedEnumMayBeWrittenByItsNumberOrName) {
     Write("door", R"({ "object": { "components": [ { "type": "Door", "fields": { "_latch": 30 } } ] } })");
     Write("hook",

@@ -14,10 +14,7 @@ struct Listener {
     Event<int>* source = nullptr;
     std::vector<int> seen;
     void OnValue(int v) { seen.push_back(v); }
-    void Resubscribe() {
-        source->Remove<&Listener::OnValue>(this);
-        source->Add<&Listener::OnValue>(this);
-    }
+    void Resubscribe() { source->Resubscribe<&Listener::OnValue>(this); }
     void RemoveSelf(int v) {
         seen.push_back(v);
         source->Remove<&Listener::RemoveSelf>(this);
@@ -40,6 +37,22 @@ TEST(EventTest, RemoveThenAddHoldsHandlerOnce) {
     e.Add<&Listener::OnValue>(&l);  // a plain second add does add twice
     e.Raise(8);
     EXPECT_EQ(l.seen, (std::vector<int>{7, 8, 8}));
+}
+
+TEST(EventTest, ResubscribingMovesTheHandlerToTheEnd) {
+    Event<int> e;
+    std::vector<int> order;
+    struct Tagged {
+        std::vector<int>* order;
+        int tag;
+        void OnValue(int) { order->push_back(tag); }
+    } first{&order, 1}, second{&order, 2};
+    e.Add<&Tagged::OnValue>(&first);
+    e.Add<&Tagged::OnValue>(&second);
+    e.Resubscribe<&Tagged::OnValue>(&first);
+    e.Raise(0);
+    EXPECT_EQ(order, (std::vector<int>{2, 1}));
+    EXPECT_EQ(e.Count(), 2u);
 }
 
 TEST(EventTest, IdentityIsObjectAndMethod) {
@@ -85,8 +98,8 @@ TEST(EventTest, HandlersOfDestroyedComponentsAreSkipped) {
     e.Add<&Holder::OnValue>(&go.AddComponent<Holder>());
     world.Destroy(go);
     world.Step(0.0f);
-    e.Raise(1);  // would touch freed memory without the life check; ASan watches this
-    SUCCEED();
+    e.Raise(1);
+    EXPECT_EQ(e.Count(), 1u) << "listed, but never called (FrameOrderTest counts the calls)";
 }
 
 TEST(EventTest, ConcurrentAddAndRemoveLoseNothing) {

@@ -1,6 +1,7 @@
 #include "Recorder.hpp"
 
 #include "engine/core/World.hpp"
+#include "engine/log/LogCapture.hpp"
 
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
@@ -159,11 +160,15 @@ TEST_F(LifecycleTest, LookupsInParentsChildrenAndScene) {
 }
 
 TEST_F(LifecycleTest, LayerOutsideRangeIsRefused) {
+    log::ScopedLogCapture capture;
     GameObject& go = world.CreateGameObject("A");
     go.SetLayer(31);
+    EXPECT_EQ(capture.Count(log::Level::Error), 0u);
     go.SetLayer(32);
     go.SetLayer(-1);
     EXPECT_EQ(go.Layer(), 31);
+    EXPECT_TRUE(capture.Contains(log::Level::Error, "A: layer 32 is outside 0..31; kept 31"));
+    EXPECT_TRUE(capture.Contains(log::Level::Error, "A: layer -1 is outside 0..31; kept 31"));
 }
 
 }  // namespace

@@ -1,6 +1,7 @@
 #include "Recorder.hpp"
 
 #include "engine/core/World.hpp"
+#include "engine/log/LogCapture.hpp"
 
 #include <gtest/gtest.h>
 
@@ -142,6 +143,7 @@ TEST_F(RoutineTest, RoutineMayStopItself) {
 }
 
 TEST_F(RoutineTest, ThrowingRoutineIsStoppedAndLogged) {
+    log::ScopedLogCapture capture;
     RoutineHandle h = owner.StartRoutine([]() -> Routine {
         co_await WaitNextFrame{};
         throw std::runtime_error("boom");
@@ -149,6 +151,7 @@ TEST_F(RoutineTest, ThrowingRoutineIsStoppedAndLogged) {
     world.Step(0.016f);
     EXPECT_FALSE(h.IsRunning());
     EXPECT_EQ(world.RunningRoutineCount(), 0u);
+    EXPECT_TRUE(capture.Contains(log::Level::Error, "a routine threw and was stopped: boom"));
 }
 
 }  // namespace

@@ -79,13 +79,23 @@ INSTANTIATE_TEST_SUITE_P(
     ::testing::Values(
         BadArgs{{"--frames"}, "--frames needs a value"}, BadArgs{{"--frames", "-3"}, "whole number"},
         BadArgs{{"--frames", "12x"}, "whole number"}, BadArgs{{"--log-level", "loud"}, "--log-level"},
-        BadArgs{{"--frame-time", "5"}, "between 0 and 1"}, BadArgs{{"--size", "10x10"}, "--size"},
-        BadArgs{{"--seed", "4294967296"}, "from 0 to 4294967295"},
+        BadArgs{{"--frame-time", "5"}, "between 0 and 1"},
+        BadArgs{{"--frame-time", "3e-8"}, "at least 0.0001"},
+        BadArgs{{"--frame-time", "-0.01"}, "--frame-time takes"},
+        BadArgs{{"--frame-time", "nan"}, "--frame-time"}, BadArgs{{"--frame-time", "inf"}, "--frame-time"},
+        BadArgs{{"--size", "10x10"}, "--size"}, BadArgs{{"--seed", "4294967296"}, "from 0 to 4294967295"},
         BadArgs{{"--script"}, "--script needs a value"}, BadArgs{{"--record", ""}, "--record needs a file"},
         BadArgs{{"--script", "a", "--replay", "b"}, "cannot be given together"},
         BadArgs{{"--service", "ads.fill_rate"}, "KEY=VALUE"}, BadArgs{{"--service", "=1"}, "KEY=VALUE"},
         BadArgs{{"--profile", "0"}, "from 1 to 1000000"}, BadArgs{{"--profile", "1000001"}, "from 1 to"},
         BadArgs{{"--profile"}, "--profile needs a value"}, BadArgs{{"--fast"}, "unknown option '--fast'"}));
+
+TEST(AppOptionsTest, AStoppedClockAndTheShortestAndLongestFramesAreAccepted) {
+    for (const char* seconds : {"0", "0.0001", "1"}) {
+        const auto parsed = ParseAppOptions({"--frame-time", seconds});
+        EXPECT_TRUE(parsed.error.empty()) << seconds << ": " << parsed.error;
+    }
+}
 
 TEST(AppOptionsTest, HelpAndVersionAreRecognised) {
     EXPECT_TRUE(ParseAppOptions({"--help"}).showHelp);

@@ -174,6 +174,8 @@ INSTANTIATE_TEST_SUITE_P(
                       BadScript{"wait log \"unclosed", 1, "a quoted word is not closed"},
                       BadScript{"wait log \"a\"b", 1, "a quoted word must be followed by a blank"},
                       BadScript{"frame-time 2", 1, "frame-time takes seconds from 0 to 1"},
+                      BadScript{"frame-time 0.00000003", 1, "(0, or at least 0.0001)"},
+                      BadScript{"frame-time nan", 1, "frame-time takes seconds"},
                       BadScript{"resize 0 10", 1, "the width takes pixels from 1 to"},
                       BadScript{"expect hash 0xabcdefabcdefabcdef", 1, "up to 16 hex digits"},
                       BadScript{"expect 12", 1, "expected 'expect hash HEX'"},

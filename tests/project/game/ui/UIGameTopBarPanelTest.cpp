@@ -21,8 +21,11 @@ struct AppServices {
         dir = std::filesystem::temp_directory_path() / ("pilfero-topbar-" + std::to_string(rd()));
         std::filesystem::create_directories(dir);
         Tools::PrefsController::Open(dir / "prefs.sqlite");
-        settings.Initialize();
         vibration.SetHaptics(haptics);
+    }
+    /// Registers the services as the instances of `world`, as the container's start-up does.
+    void Register() {
+        settings.Initialize();
         vibration.Initialize();
         vibration.Initialize(settings);
     }
@@ -44,6 +47,8 @@ struct AppServices {
 // The services come first, so the scene (the fixture's world) ends before them.
 class UIGameTopBarPanelTest : public AppServices, public Pilfero::Game::UI::test::StageFixture {
   protected:
+    UIGameTopBarPanelTest() { Register(); }  // the world exists from here on
+
     /// A top bar as composed in the scene, injected.
     UIGameTopBarPanel& MakeBar() {
         auto& go = MakeElement("TopBar");

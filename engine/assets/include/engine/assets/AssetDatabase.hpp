@@ -33,11 +33,34 @@ enum class AssetCompletion {
                 ///< a run's frames never depend on how fast the disk or the thread is
 };
 
+/// Where a load stands, or what it came to.
+enum class AssetStatus {
+    InProgress,  ///< the file is being read, or waits for a frame start to be parsed
+    Loaded,      ///< the asset is ready
+    Missing,     ///< there is no such file
+    Invalid,     ///< the file was read but its content is broken (an empty file is not valid JSON)
+    Refused,     ///< the path, the kind of file or its size is not allowed
+};
+const char* AssetStatusName(AssetStatus status);
+
+/// One asset file read from the disk: the text when Loaded, else Missing or Refused and why.
+struct AssetFileRead {
+    AssetStatus status = AssetStatus::Loaded;
+    std::string text;
+    std::string error;
+};
+
+/// Reads an asset file (a resolved path inside the assets folder). Only regular files up to
+/// kMaxAssetFileBytes are read: a FIFO, a device or a folder is refused without waiting on it.
+AssetFileRead ReadAssetFile(const std::filesystem::path& file);
+
 /// A background load: the file is read on a worker thread and parsed on the main thread at the
 /// start of a frame, where the callback runs.
 class AssetRequest {
   public:
     bool IsDone() const { return done_; }
+    /// InProgress until done; then Loaded, or why there is no asset.
+    AssetStatus Status() const { return status_; }
     /// The loaded asset, or nullptr when it is missing or broken (the reason is logged).
     const std::shared_ptr<Asset>& Result() const { return result_; }
     const std::string& Path() const { return path_; }
@@ -45,8 +68,8 @@ class AssetRequest {
   private:
     friend class AssetDatabase;
     std::string path_;
-    std::future<std::string> text_;
-    bool readable_ = true;
+    std::future<AssetFileRead> read_;
+    AssetStatus status_ = AssetStatus::InProgress;
     std::function<void(std::shared_ptr<Asset>)> callback_;
     std::shared_ptr<Asset> result_;
     bool done_ = false;
@@ -58,8 +81,10 @@ class AssetDatabase : public WorldSystem, public ContentLookup {
     AssetDatabase(std::filesystem::path root, const TypeRegistry& registry);
     ~AssetDatabase() override;
 
-    /// Loads now (or returns the cached asset). nullptr when missing or broken; `errors` gets why.
-    std::shared_ptr<Asset> Load(std::string_view path, ContentErrors* errors = nullptr);
+    /// Loads now (or returns the cached asset). nullptr when missing or broken; `errors` gets why
+    /// and `status`, when given, what the load came to.
+    std::shared_ptr<Asset> Load(std::string_view path, ContentErrors* errors = nullptr,
+                                AssetStatus* status = nullptr);
     template <class T>
     std::shared_ptr<T> Load(std::string_view path, ContentErrors* errors = nullptr) {
         return std::dynamic_pointer_cast<T>(Load(path, errors));
@@ -67,8 +92,8 @@ class AssetDatabase : public WorldSystem, public ContentLookup {
     /// Starts a background load; a cached asset completes the request at once (callback included).
     std::shared_ptr<AssetRequest> LoadAsync(std::string_view path,
                                             std::function<void(std::shared_ptr<Asset>)> callback = {});
-    /// Reads a whole file; false when it cannot. Background loads call it on their worker thread.
-    using FileReader = std::function<bool(const std::filesystem::path& file, std::string& text)>;
+    /// Reads a whole file (ReadAssetFile by default). Background loads call it on their worker thread.
+    using FileReader = std::function<AssetFileRead(const std::filesystem::path& file)>;
     /// Where file contents come from (the disk by default; tests slow it down or make it fail).
     void SetFileReader(FileReader reader);
 
@@ -84,6 +109,9 @@ class AssetDatabase : public WorldSystem, public ContentLookup {
     std::string ProblemWith(std::string_view path) const override;
 
     const std::filesystem::path& Root() const { return root_; }
+    /// Why the assets folder holds nothing to load (missing, not a folder, unreadable, empty);
+    /// empty when it holds something.
+    std::string RootProblem() const;
     const TypeRegistry& Registry() const { return registry_; }
 
     void OnFrameBegin(World& world) override;
@@ -91,6 +119,7 @@ class AssetDatabase : public WorldSystem, public ContentLookup {
   private:
     std::shared_ptr<Asset> Parse(const std::string& path, const std::string& text, ContentErrors& errors);
     void Complete(AssetRequest& request);
+    static std::string ReadProblem(const std::string& path, const AssetFileRead& read);
 
     std::filesystem::path root_;
     const TypeRegistry& registry_;

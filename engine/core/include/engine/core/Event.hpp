@@ -1,6 +1,7 @@
 #pragma once
 /// A typed multicast callback list. Handlers are added and removed by identity (object + method, or
-/// an owner key for function handlers), so "remove, then add" always leaves a handler in once.
+/// an owner key for function handlers); `Resubscribe` (remove, then add) always leaves a handler in
+/// once.
 /// Adding and removing replace an immutable list by compare-and-swap (no locks, any thread);
 /// raising works on a snapshot, so handlers may add or remove handlers (theirs or others') while
 /// the event is being raised.
@@ -33,6 +34,24 @@ class Event {
     template <auto Method, class T>
     void Remove(T* object) {
         Erase(object, &MemberThunk<Method, T>, nullptr);
+    }
+    /// Takes out the most recently added `(object, Method)`, if any, and adds it at the end, in one
+    /// step: re-subscribing never leaves the handler out, and never in twice.
+    template <auto Method, class T>
+    void Resubscribe(T* object) {
+        Handler h = MakeMember<Method>(object);
+        Replace([&](const Block* current) {
+            auto* next = new Block{current != nullptr ? current->handlers : std::vector<Handler>{}, nullptr};
+            auto& list = next->handlers;
+            for (std::size_t i = list.size(); i-- > 0;) {
+                if (list[i].target == h.target && list[i].thunk == h.thunk && list[i].key == nullptr) {
+                    list.erase(list.begin() + static_cast<std::ptrdiff_t>(i));
+                    break;
+                }
+            }
+            list.push_back(h);
+            return next;
+        });
     }
     /// Adds a function handler identified by `owner` (Remove(owner) takes it out again).
     void Add(const void* owner, std::function<void(Args...)> fn) {

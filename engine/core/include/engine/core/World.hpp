@@ -13,6 +13,7 @@
 #include "engine/core/Routine.hpp"
 #include "engine/core/Scene.hpp"
 #include "engine/core/Time.hpp"
+#include "engine/core/TypeSlots.hpp"
 #include "engine/core/WorldSystem.hpp"
 
 #include <cstdint>
@@ -36,6 +37,8 @@ class World {
     Time& GetTime() { return time_; }
     const Time& GetTime() const { return time_; }
     std::mt19937& Random() { return random_; }
+    /// Per-type state of this world for static code (the game's singletons live here).
+    TypeSlots& Slots() { return slots_; }
 
     // --- Frames ------------------------------------------------------------------------------
     /// Runs one frame that took `unscaledDeltaTime` seconds of real time.
@@ -45,6 +48,16 @@ class World {
     void NotifyAppQuit();
     bool QuitRequested() const { return quitRequested_; }
     void RequestQuit() { quitRequested_ = true; }
+    /// Ends the run because nothing playable is left (a scene or a config the game cannot do
+    /// without would not load): the app loop quits, logs `reason` and exits with an error, or shows
+    /// it when there is a window. The first reason given is kept.
+    void FailRun(std::string reason) {
+        if (runFailure_.empty())
+            runFailure_ = reason.empty() ? std::string("the run failed") : std::move(reason);
+        quitRequested_ = true;
+    }
+    /// Why the run failed; empty while it has not.
+    const std::string& RunFailure() const { return runFailure_; }
 
     // --- Objects -----------------------------------------------------------------------------
     /// A new active object under `parent`, or a root of the active scene.
@@ -166,6 +179,7 @@ class World {
     std::mt19937 random_;
     World* previous_ = nullptr;
     bool quitRequested_ = false;
+    std::string runFailure_;
 
     std::vector<std::unique_ptr<GameObject>> objects_;  // slots; null where an object was removed
     std::size_t objectCount_ = 0;
@@ -192,6 +206,7 @@ class World {
     std::vector<std::shared_ptr<RoutineState>> routines_;
 
     std::vector<std::unique_ptr<WorldSystem>> systems_;
+    TypeSlots slots_;
 };
 
 }  // namespace engine

@@ -79,8 +79,18 @@ struct WaitLogStep {
     double timeout = 10.0;  ///< [s, > 0]; the run fails when it passes
 };
 /// From this frame on, every frame lasts `seconds` (a recording's frame times).
+/// [s] The shortest frame a run steps, besides 0 (a stopped clock). Shorter frames would leave
+/// time sums unchanged frame after frame and make no game-time sense.
+inline constexpr float kMinFrameTime = 1e-4f;
+/// [s] The longest frame a run steps.
+inline constexpr float kMaxFrameTime = 1.0f;
+/// True for 0 and for kMinFrameTime..kMaxFrameTime.
+inline bool IsFrameTimeAllowed(float seconds) {
+    return seconds == 0.0f || (seconds >= kMinFrameTime && seconds <= kMaxFrameTime);
+}
+
 struct FrameTimeStep {
-    float seconds = 1.0f / 60.0f;  ///< [s, 0..1]
+    float seconds = 1.0f / 60.0f;  ///< [s, 0 or kMinFrameTime..kMaxFrameTime]
 };
 struct ResizeStep {
     int width = 0, height = 0;  ///< [pixels]
