@@ -25,6 +25,9 @@ for residents in 1 2 5 10 20; do
   profile "residents-$residents-headless" taskset -c "$core" "$pilfero" --headless --paced \
     --assets "$work/crowd$residents" --script bench/game_world/heaviest-stage.play --profile "$frames"
 done
+# The same without pacing: what a frame costs when the caches stay warm.
+profile "residents-10-headless-unpaced" taskset -c "$core" "$pilfero" --headless \
+  --assets "$work/crowd10" --script bench/game_world/heaviest-stage.play --profile "$frames"
 for residents in 1 10 20; do
   profile "residents-$residents-window" env SDL_VIDEODRIVER=offscreen "$pilfero" \
     --assets "$work/crowd$residents" --script bench/game_world/heaviest-stage.play --profile 600
