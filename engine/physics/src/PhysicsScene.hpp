@@ -40,6 +40,7 @@ class PhysicsScene {
     glm::vec3 Gravity() const;
     void SetGravity(const glm::vec3& gravity);
     LayerMatrix& Layers() { return layers_; }
+    std::size_t LastTriggerCandidates() const { return triggerCandidates_; }
     const LayerMatrix& Layers() const { return layers_; }
 
     // --- Registration, from the components' enable and disable hooks -----------------------
@@ -68,10 +69,10 @@ class PhysicsScene {
     // --- Queries ------------------------------------------------------------------------------
     bool Raycast(const glm::vec3& origin, const glm::vec3& direction, float maxDistance, RaycastHit& hit,
                  const QueryFilter& filter);
-    int RaycastAll(const glm::vec3& origin, const glm::vec3& direction, float maxDistance,
-                   std::span<RaycastHit> hits, const QueryFilter& filter);
-    int OverlapSphere(const glm::vec3& center, float radius, std::span<Collider*> results,
-                      const QueryFilter& filter);
+    QueryCount RaycastAll(const glm::vec3& origin, const glm::vec3& direction, float maxDistance,
+                          std::span<RaycastHit> hits, const QueryFilter& filter);
+    QueryCount OverlapSphere(const glm::vec3& center, float radius, std::span<Collider*> results,
+                             const QueryFilter& filter);
 
   private:
     // Attachment (PhysicsSceneParts.cpp).
@@ -97,6 +98,7 @@ class PhysicsScene {
     // Triggers (PhysicsSceneTriggers.cpp).
     void FindTriggerOverlaps();
     void TestTrigger(ColliderState& trigger);
+    void TestSolidAgainstTriggers(ColliderState& solid, std::uint32_t triggerLayers);
     bool Touching(ColliderState& trigger, const btCollisionObject& other, const btCollisionShape& shape,
                   const btTransform& transform, int childIndex);
 
@@ -127,6 +129,8 @@ class PhysicsScene {
     std::vector<TriggerNotice> exitScratch_;
     std::vector<TriggerNotice> enterScratch_;
     std::vector<ColliderState*> triggerScratch_;
+    std::vector<ColliderState*> solidScratch_;
+    std::size_t triggerCandidates_ = 0;  // broad-phase candidates looked at by the last step's trigger pass
     std::vector<std::pair<int, BodyState*>> writeOrder_;
     std::vector<ColliderState*> ridersScratch_;
     std::vector<MassPart> massScratch_;
