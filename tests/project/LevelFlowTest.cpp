@@ -9,6 +9,7 @@
 #include "project/GameStateHash.hpp"
 #include "project/game/GameController.hpp"
 #include "project/game/LevelsController.hpp"
+#include "tools/RoutinesController.hpp"
 
 #include <cmath>
 #include <fstream>
@@ -111,6 +112,22 @@ TEST_F(LevelFlowTest, ScriptedRunCompletesTwoLevelsBanksTheMoneyAndRestartsAfter
     EXPECT_TRUE(Game().RestartLevel(false));
     EXPECT_EQ(WaitForStage().GetIndex(), 0);
     EXPECT_EQ(PrefsController::GetInt(EPrefsKey::player_money, 0), 50);
+}
+
+// The stage load waits on the routine runner, which outlives the game controller: a controller
+// gone meanwhile loads nothing.
+TEST_F(LevelFlowTest, AStageLoadStillWaitingWhenTheGameControllerGoesLoadsNothing) {
+    startLevel = kFirstPlayLevel + 1;  // two stages
+    StartGame();
+    PlayStage(30);
+    LevelItem& level = *Levels().GetCurrentLevelItem();
+    ASSERT_FALSE(level.IsComplete());
+    ASSERT_TRUE(Game().IsLoading()) << "the next stage waits for the change delay";
+    world->Destroy(Game());
+    Step(180);
+    ASSERT_NE(level.GetCurrentStageItem(), nullptr);
+    EXPECT_EQ(level.GetCurrentStageItem()->GetIndex(), 0) << "the load died with the controller";
+    EXPECT_TRUE(Tools::RoutinesController::Instance()->SceneRoutines().empty());
 }
 
 TEST_F(LevelFlowTest, ReplayingACompletedLevelNeverSkipsTheNextOne) {
