@@ -42,6 +42,10 @@ bool PhysicsWorld::LayersCollide(int a, int b) const {
     return scene_->Layers().Collide(a, b);
 }
 
+std::size_t PhysicsWorld::LastStepTriggerCandidates() const {
+    return scene_->LastTriggerCandidates();
+}
+
 std::uint32_t PhysicsWorld::LayerCollisionMask(int layer) const {
     return scene_->Layers().Mask(layer);
 }

@@ -45,6 +45,10 @@ class PhysicsWorld final : public WorldSystem {
     /// The layers that layer `layer` touches, as a mask.
     std::uint32_t LayerCollisionMask(int layer) const;
 
+    /// How many broad-phase candidates the last fixed step's trigger pass looked at: the work it
+    /// did, for profiling and for checks that it grows with the scene, not with its pairs.
+    std::size_t LastStepTriggerCandidates() const;
+
     /// The nearest collider on `layerMask` along the ray, within `maxDistance`. `direction` need
     /// not be of unit length; a zero or non-finite ray hits nothing. A collider that contains the
     /// origin is not reported.
