@@ -1,6 +1,10 @@
 #!/usr/bin/env bash
 # Installs the Debian packages Pilfero builds and runs with; installs only what is missing.
+# Usage: scripts/setup.sh [all|dev|release|bench|asan|tsan|fuzz]   (default dev)
+# The fuzz preset (and so the whole CI run, all) also needs clang with its sanitizer and libFuzzer
+# runtime; the CI run checks the formatting with clang-format.
 set -euo pipefail
+preset="${1:-dev}"
 
 packages=(
   cmake ninja-build g++ pkg-config dpkg-dev
@@ -10,6 +14,10 @@ packages=(
   nlohmann-json3-dev libspdlog-dev libglm-dev
   libgtest-dev libgmock-dev libbenchmark-dev
 )
+case "$preset" in
+  fuzz) packages+=(clang libclang-rt-14-dev) ;;
+  all) packages+=(clang libclang-rt-14-dev clang-format) ;;
+esac
 
 missing=()
 for p in "${packages[@]}"; do

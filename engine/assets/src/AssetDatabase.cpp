@@ -102,7 +102,8 @@ std::shared_ptr<Asset> AssetDatabase::Parse(const std::string& path, const std::
     Json document;
     try {
         document = Json::parse(text);
-    } catch (const Json::parse_error& e) {
+    } catch (const Json::exception& e) {
+        // Syntax errors and numbers past a double's range (out_of_range) alike.
         errors.Add("", std::string("not valid JSON: ") + e.what());
         return nullptr;
     }

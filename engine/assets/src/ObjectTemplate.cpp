@@ -94,8 +94,10 @@ struct TemplateBuilder {
     Component* FindComponent(GameObject& object, std::string_view typeName) const {
         const TypeInfo* info = registry.Find(typeName);
         if (info == nullptr) return nullptr;
-        for (const auto& c : object.Components())
-            if (std::type_index(typeid(*c)) == info->type) return c.get();
+        for (const auto& c : object.Components()) {
+            const Component& component = *c;
+            if (std::type_index(typeid(component)) == info->type) return c.get();
+        }
         return nullptr;
     }
 

@@ -76,9 +76,11 @@ AppOptionsParse ParseAppOptions(const std::vector<std::string>& args) {
             o.frames = n;
         } else if (arg == "--data-dir") {
             if (!value(v)) return out;
+            if (v.empty()) return out.error = "--data-dir needs a folder; an empty one is not taken", out;
             o.dataDir = v;
         } else if (arg == "--assets") {
             if (!value(v)) return out;
+            if (v.empty()) return out.error = "--assets needs a folder; an empty one is not taken", out;
             o.assetsDir = v;
             out.assetsGiven = true;
         } else if (arg == "--seed") {

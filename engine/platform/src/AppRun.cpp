@@ -374,7 +374,21 @@ void AppRun::ReportRunFailure(const std::string& reason) {
     const bool onScreen =
         driver != nullptr && std::string_view(driver) != "offscreen" && std::string_view(driver) != "dummy";
     if (window_ && !player_ && onScreen) {
-        const std::string text = reason + "\n\nThe log in " + dataDir_.string() + " tells more.";
+        // Message boxes do not wrap their text: it is broken between words here.
+        std::string text;
+        std::size_t column = 0;
+        std::istringstream words(reason + " (" + (dataDir_ / "pilfero.log").string() + " tells more)");
+        for (std::string word; words >> word;) {
+            if (column > 0 && column + 1 + word.size() > 56) {
+                text += '\n';
+                column = 0;
+            } else if (column > 0) {
+                text += ' ';
+                ++column;
+            }
+            text += word;
+            column += word.size();
+        }
         SDL_ShowSimpleMessageBox(SDL_MESSAGEBOX_ERROR, "Pilfero cannot run", text.c_str(), nullptr);
     }
 }

@@ -57,6 +57,36 @@ TEST_F(AssetDatabaseTest, ValidationAndWrongReferencesAreRefused) {
     EXPECT_EQ(db.CachedCount(), 0u);
 }
 
+TEST_F(AssetDatabaseTest, FilesThatAreNotJsonAreRefusedNamingTheFile) {
+    struct Case {
+        const char* text;
+        const char* reason;
+    };
+    const Case cases[] = {
+        {R"({ "asset": "TimerConfig", "fields": )", "parse error"},
+        {R"({ "asset": "TimerConfig", "fields": { "_seconds": 1e400 } })", "number overflow"},
+        {R"({ "asset": -5e99999 })", "number overflow"},
+        {R"({ "object": { "transform": { "position": [0, 1E+999, 0] } } })", "number overflow"},
+    };
+    for (const Case& c : cases) {
+        Write("configs/broken", c.text);
+        ContentErrors errors;
+        EXPECT_EQ(db.Load("configs/broken", &errors), nullptr) << c.text;
+        const std::string summary = errors.Summary();
+        EXPECT_NE(summary.find("broken.json"), std::string::npos) << summary;
+        EXPECT_NE(summary.find("not valid JSON"), std::string::npos) << summary;
+        EXPECT_NE(summary.find(c.reason), std::string::npos) << summary;
+    }
+    // A background load of such a file completes with nothing and logs why, at a frame start.
+    Write("configs/overflow", R"({ "asset": "TimerConfig", "fields": { "_seconds": 1e400 } })");
+    log::ScopedLogCapture capture;
+    auto request = db.LoadAsync("configs/overflow");
+    StepUntilDone(world, *request);
+    ASSERT_TRUE(request->IsDone());
+    EXPECT_EQ(request->Result(), nullptr);
+    EXPECT_TRUE(capture.Contains(log::Level::Error, "overflow.json: not valid JSON"));
+}
+
 TEST_F(AssetDatabaseTest, AsyncLoadCallsBackAtAFrameStartAndCachedLoadsAtOnce) {
     Write("configs/timer", R"({ "asset": "TimerConfig" })");
     std::shared_ptr<Asset> got;

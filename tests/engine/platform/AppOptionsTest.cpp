@@ -87,6 +87,8 @@ INSTANTIATE_TEST_SUITE_P(
         BadArgs{{"--script"}, "--script needs a value"}, BadArgs{{"--record", ""}, "--record needs a file"},
         BadArgs{{"--script", "a", "--replay", "b"}, "cannot be given together"},
         BadArgs{{"--service", "ads.fill_rate"}, "KEY=VALUE"}, BadArgs{{"--service", "=1"}, "KEY=VALUE"},
+        BadArgs{{"--data-dir", ""}, "--data-dir needs a folder"},
+        BadArgs{{"--assets", ""}, "--assets needs a folder"},
         BadArgs{{"--profile", "0"}, "from 1 to 1000000"}, BadArgs{{"--profile", "1000001"}, "from 1 to"},
         BadArgs{{"--profile"}, "--profile needs a value"}, BadArgs{{"--fast"}, "unknown option '--fast'"}));
 

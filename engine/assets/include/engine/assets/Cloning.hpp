@@ -23,7 +23,9 @@ T& CloneComponent(const T& component, Transform* parent, const TypeRegistry& reg
     const auto& originals = source.Components();
     const auto& copies = copy.Components();
     for (std::size_t i = 0, j = 0; i < originals.size() && j < copies.size(); ++i) {
-        if (typeid(*originals[i]) != typeid(*copies[j])) continue;  // left out of the copy
+        const Component& original = *originals[i];
+        const Component& candidate = *copies[j];
+        if (typeid(original) != typeid(candidate)) continue;  // left out of the copy
         if (originals[i].get() == &component) return static_cast<T&>(*copies[j]);
         ++j;
     }
