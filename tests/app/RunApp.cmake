@@ -78,6 +78,9 @@ elseif(MODE STREQUAL "profile" OR MODE STREQUAL "window-profile")
   set(headless --headless)
   if(MODE STREQUAL "window-profile")
     set(headless)
+    # Under the leak checker a window run would report what the GL driver allocates for its own
+    # set-up and never frees (from a library unloaded before the report); headless runs are checked.
+    set(ENV{LSAN_OPTIONS} "$ENV{LSAN_OPTIONS}:detect_leaks=0")
   endif()
   run(profiled ${PILFERO} ${headless} --seed 7 --profile 60)
   expect_ok(profiled)
