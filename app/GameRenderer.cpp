@@ -33,8 +33,15 @@ void GameRenderer::Render(engine::AppContext& app) {
         if (layer != nullptr) layer->Draw();
     }
     const auto* ui = app.world.GetSystem<engine::ui::UiSystem>();
-    renderer_->RenderFrame(*scene, window->DrawableSize(), ui != nullptr ? &ui->GetDrawList() : nullptr);
-    if (gui_->IsReady()) gui_->EndFrame();
+    const engine::ui::DrawList* canvas = ui != nullptr ? &ui->GetDrawList() : nullptr;
+    const engine::render::FrameStats& stats = renderer_->RenderFrame(*scene, window->DrawableSize(), canvas);
+    lastDraw_ = {stats.drawCalls, stats.sceneDrawCalls, stats.uiDrawCalls,
+                 stats.triangles + (canvas != nullptr ? canvas->indices.size() / 3 : 0)};
+    if (gui_->IsReady()) {
+        gui_->EndFrame();
+        lastDraw_.drawCalls += gui_->LastDrawCalls();
+        lastDraw_.triangles += gui_->LastTriangles();
+    }
 }
 
 void GameRenderer::Release() {

@@ -22,6 +22,8 @@ class GameRenderer {
     GameRenderer& operator=(const GameRenderer&) = delete;
 
     void Render(engine::AppContext& app);
+    /// What the last Render drew: the scene, the UI canvas and the debug GUI.
+    engine::AppHooks::DrawCounts LastDraw() const { return lastDraw_; }
     bool Screenshot(engine::AppContext& app, const std::filesystem::path& file);
     /// Frees the GL objects; call while the window's context still exists.
     void Release();
@@ -29,6 +31,7 @@ class GameRenderer {
   private:
     std::unique_ptr<engine::render::Renderer> renderer_;
     std::unique_ptr<engine::render::DebugGui> gui_;
+    engine::AppHooks::DrawCounts lastDraw_;
 };
 
 }  // namespace Corvane::App

@@ -30,6 +30,7 @@
 #include "project/ProjectTypes.hpp"
 #include "project/RemoteConfigInstaller.hpp"
 #include "project/ScriptTestSteps.hpp"
+#include "project/StartupProgress.hpp"
 #include "project/VibrationInstaller.hpp"
 #include "project/game/GameLayers.hpp"
 #include "project/game/ragdoll/CharacterAnimation.hpp"
@@ -171,6 +172,7 @@ engine::AppHooks PilferoApp::Hooks() {
     };
     hooks.testSteps.check = CheckScriptTestStep;
     hooks.testSteps.run = RunScriptTestStep;
+    hooks.progress = [](engine::AppContext& app) { return StartupProgress(app.world); };
     return hooks;
 }
 

@@ -1,7 +1,10 @@
 #include "project/ScriptTestSteps.hpp"
 
+#include "engine/assets/AssetDatabase.hpp"
+#include "engine/assets/ObjectTemplate.hpp"
 #include "engine/core/GameObject.hpp"
 #include "engine/core/World.hpp"
+#include "game/traps/BaseTrapInteractiveItem.hpp"
 #include "project/game/LevelsController.hpp"
 #include "tools/PrefsController.hpp"
 
@@ -81,6 +84,26 @@ std::string Place(engine::World& world, const std::vector<std::string>& words) {
     return {};
 }
 
+// A trap of the kind (its template under traps/) waiting on the stage's floor, as if placed there.
+std::string Trap(engine::World& world, const std::vector<std::string>& words) {
+    Game::LevelStageItem* stage = CurrentStage(world);
+    if (stage == nullptr || !stage->IsActive()) return "no stage is being played";
+    auto* assets = world.GetSystem<engine::AssetDatabase>();
+    auto tpl = assets != nullptr ? assets->Load<engine::ObjectTemplate>("traps/" + words[1]) : nullptr;
+    if (!tpl) return "no trap template traps/" + words[1];
+    engine::GameObject* object = tpl->Instantiate(world, &stage->GetTransform());
+    auto* trap = object != nullptr ? object->GetComponent<Pilfero::Game::BaseTrapInteractiveItem>() : nullptr;
+    if (trap == nullptr) {
+        if (object != nullptr) world.Destroy(*object);
+        return "traps/" + words[1] + " is no trap";
+    }
+    object->GetTransform().SetLocalPosition({*Number(words[2]), *Number(words[3]), *Number(words[4])});
+    trap->Initialize();
+    trap->Restart(true);
+    trap->SetActive(true);
+    return {};
+}
+
 std::string Take(engine::World& world, const std::vector<std::string>& words) {
     Game::LevelStageItem* stage = CurrentStage(world);
     if (stage == nullptr || !stage->IsActive()) return "no stage is being played";
@@ -151,18 +174,25 @@ std::string CheckScriptTestStep(const std::vector<std::string>& words) {
             return "takes MONEY (a whole number) or all";
         return {};
     }
+    if (verb == "trap") {
+        if (words.size() != 5) return "takes KIND X Y Z";
+        for (std::size_t i = 2; i < words.size(); ++i)
+            if (!Number(words[i])) return "the position takes numbers, not '" + words[i] + "'";
+        return {};
+    }
     if (verb == "stored") return words.size() == 3 ? std::string() : std::string("takes KEY VALUE");
     if (verb == "store") {
         if (words.size() != 3 || !Money(words[2])) return "takes KEY N (a whole number, 0 or more)";
         return {};
     }
-    return "unknown test step '" + verb + "' (test steps: place, take, stored, store)";
+    return "unknown test step '" + verb + "' (test steps: place, take, trap, stored, store)";
 }
 
 std::string RunScriptTestStep(engine::AppContext& app, const std::vector<std::string>& words) {
     if (std::string why = CheckScriptTestStep(words); !why.empty()) return why;
     if (words[0] == "place") return Place(app.world, words);
     if (words[0] == "take") return Take(app.world, words);
+    if (words[0] == "trap") return Trap(app.world, words);
     if (words[0] == "store") return Store(words);
     return Stored(words);
 }

@@ -7,7 +7,7 @@ set -euo pipefail
 preset="${1:-dev}"
 
 packages=(
-  cmake ninja-build g++ pkg-config
+  cmake ninja-build g++ pkg-config dpkg-dev
   libsdl2-dev libepoxy-dev libegl-dev libgl1-mesa-dri
   libbullet-dev librecast-dev libimgui-dev
   libsqlite3-dev libfreetype-dev libstb-dev fonts-dejavu-core

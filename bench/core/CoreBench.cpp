@@ -8,6 +8,8 @@
 
 #include <benchmark/benchmark.h>
 
+#include <vector>
+
 namespace {
 
 struct Sink {
@@ -71,6 +73,31 @@ void BM_FrameOf2000Components(benchmark::State& state) {
 }
 BENCHMARK(BM_FrameOf2000Components);
 
+// A pool of 200 markers (an object with two components and a child) switched off and on again,
+// one frame each: what pooled markers, overlays and traps do in steady play (goal: 0 allocations).
+void BM_SwitchPooledObjects(benchmark::State& state) {
+    engine::World world;
+    std::vector<engine::GameObject*> pool;
+    for (int i = 0; i < 200; ++i) {
+        auto& go = world.CreateGameObject("Marker");
+        go.AddComponent<Spinner>();
+        world.CreateGameObject("Arrow", &go.GetTransform()).AddComponent<Spinner>();
+        pool.push_back(&go);
+    }
+    const auto cycle = [&] {
+        for (engine::GameObject* go : pool) go->SetActive(false);
+        world.Step(0.016f);
+        for (engine::GameObject* go : pool) go->SetActive(true);
+        world.Step(0.016f);
+    };
+    cycle();
+    bench::AllocationScope allocations;
+    for (auto _ : state) cycle();
+    state.counters["allocs/cycle"] = benchmark::Counter(static_cast<double>(allocations.Count()) /
+                                                        static_cast<double>(state.iterations()));
+}
+BENCHMARK(BM_SwitchPooledObjects);
+
 void BM_Instantiate200ObjectTemplate(benchmark::State& state) {
     engine::TypeRegistry registry;
     registry.Register<Spinner>();
@@ -86,13 +113,17 @@ void BM_Instantiate200ObjectTemplate(benchmark::State& state) {
         state.SkipWithError(errors.Summary().c_str());
         return;
     }
+    // Each iteration is a spawn's whole life in a running world: instantiated, a frame in which
+    // its components start and update, destroyed, and the frame that frees it.
     engine::World world;
     for (auto _ : state) {
         engine::GameObject* root = tpl->Instantiate(world);
-        state.PauseTiming();
-        world.DestroyImmediate(*root);
-        state.ResumeTiming();
+        world.Step(1.0f / 60.0f);
+        world.Destroy(*root);
+        world.Step(1.0f / 60.0f);
     }
+    state.SetItemsProcessed(state.iterations());
+    state.counters["objects"] = benchmark::Counter(double(world.ObjectCount()));
 }
 BENCHMARK(BM_Instantiate200ObjectTemplate);
 

@@ -39,7 +39,16 @@ using Json = nlohmann::json;
 using Corvane::Project::Game::LevelStageItem;
 
 constexpr float kFrame = 1.0f / 60.0f;
-constexpr int kStageLevelIndex = 2;  // Level03: the widest house, two residents of its own
+constexpr const char* kStageLevelConfig = "configs/levels/Level03";  // the widest house, two residents
+
+/// The measured level's place in the level order (tutorial levels come first).
+int StageLevelIndex(const fs::path& assets) {
+    const Json order = Json::parse(std::ifstream(assets / "configs" / "LevelsConfigs.json"));
+    const Json& configs = order["fields"]["_configs"];
+    for (std::size_t i = 0; i < configs.size(); ++i)
+        if (configs[i] == kStageLevelConfig) return static_cast<int>(i);
+    return -1;
+}
 
 Json* FindById(Json& node, const std::string& id) {
     if (node.is_object() && node.value("id", "") == id) return &node;
@@ -108,7 +117,7 @@ struct StageRun {
             engine::AppContext{*world, registry, assets, options, dataDir, nullptr});
         game.Setup(*app);
         Corvane::Tools::PrefsController::SetInt(Corvane::Tools::EPrefsKey::player_level_current,
-                                                kStageLevelIndex, true);
+                                                StageLevelIndex(assetsRoot), true);
         world->LoadSceneNow(Corvane::Project::kLoadingSceneIndex);
         for (int frame = 0; frame < 60 * 20 && stage == nullptr; ++frame) {
             world->Step(kFrame);

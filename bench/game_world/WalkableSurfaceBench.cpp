@@ -1,6 +1,6 @@
 // Building the walkable surface of the demo house from its colliders, as a house does each time it
-// is switched on: collecting the colliders' triangles alone, and the whole build (collect, voxelise,
-// install).
+// is switched on: collecting the colliders' triangles alone, the whole build (collect, voxelise,
+// install), and the look a frame later that finds nothing changed.
 #include "engine/assets/AssetDatabase.hpp"
 #include "engine/assets/TypeRegistry.hpp"
 #include "engine/core/GameObject.hpp"
@@ -16,6 +16,7 @@
 
 #include <benchmark/benchmark.h>
 
+#include <cstdint>
 #include <memory>
 
 namespace {
@@ -67,8 +68,12 @@ void BM_BuildDemoHouseSurface(benchmark::State& state) {
         state.SkipWithError("the demo house did not load");
         return;
     }
+    engine::NavMeshSurface& surface = *house.surface;
     for (auto _ : state) {
-        if (!house.surface->BuildNavMesh()) {
+        // Through the world, not the surface: the surface would keep its unchanged build.
+        const engine::NavMeshGeometry geometry = engine::NavMeshSourceCollector::Collect(
+            surface.GetTransform(), surface.LayerMask(), false, house.navigation->SourceProviders());
+        if (!house.navigation->Build(geometry, surface.Settings(), "DemoHouse")) {
             state.SkipWithError("the surface did not build");
             return;
         }
@@ -76,5 +81,18 @@ void BM_BuildDemoHouseSurface(benchmark::State& state) {
     state.counters["polygons"] = house.navigation->GetNavMesh().PolygonCount();
 }
 BENCHMARK(BM_BuildDemoHouseSurface)->Unit(benchmark::kMillisecond);
+
+// The second look a frame after a switch, nothing having changed: collect and compare only.
+void BM_LookAgainAtUnchangedDemoHouseSurface(benchmark::State& state) {
+    DemoHouse house;
+    if (house.surface == nullptr || !house.surface->BuildNavMesh()) {
+        state.SkipWithError("the demo house did not build");
+        return;
+    }
+    const std::uint64_t built = house.navigation->NavMeshVersion();
+    for (auto _ : state) benchmark::DoNotOptimize(house.surface->BuildNavMesh());
+    if (house.navigation->NavMeshVersion() != built) state.SkipWithError("the surface was built again");
+}
+BENCHMARK(BM_LookAgainAtUnchangedDemoHouseSurface)->Unit(benchmark::kMicrosecond);
 
 }  // namespace

@@ -1,17 +1,23 @@
 // Layout and draw-list build of a steady screen of 200 elements (40 rows of a sliced background,
-// an icon, a radial fill and two labels), and the same screen with a counting label and a fading
-// group, as a HUD has. Reports heap allocations per frame (goal 0) and the draw commands.
+// an icon, a radial fill and two labels; the icons come from three sprite atlases, the labels from
+// the font's page), and the same screen with a counting label and a fading group, as a HUD has.
+// Reports heap allocations per frame (goal 0), the meshes rebuilt per frame and the draw commands;
+// BM_DrawScreenOffscreen also draws the screen with GL and reports its draw calls.
 
 #include "AllocationCounter.hpp"
 
 #include "engine/core/GameObject.hpp"
 #include "engine/core/World.hpp"
+#include "engine/render/RenderScene.hpp"
+#include "engine/render/RenderWindow.hpp"
+#include "engine/render/Renderer.hpp"
 #include "engine/ui/Canvas.hpp"
 #include "engine/ui/CanvasGroup.hpp"
 #include "engine/ui/CanvasScaler.hpp"
 #include "engine/ui/DefaultIcons.hpp"
 #include "engine/ui/Image.hpp"
 #include "engine/ui/RectTransform.hpp"
+#include "engine/ui/Shapes.hpp"
 #include "engine/ui/SpriteAtlasBuilder.hpp"
 #include "engine/ui/Text.hpp"
 #include "engine/ui/UiSystem.hpp"
@@ -19,6 +25,8 @@
 #include <benchmark/benchmark.h>
 
 #include <charconv>
+#include <cstdlib>
+#include <optional>
 #include <string>
 
 namespace {
@@ -47,6 +55,12 @@ struct Screen {
         SpriteAtlasBuilder builder;
         AddDefaultIcons(builder, 64);
         ui.Resources().Sprites().AddAtlas(builder.Build());
+        // Two more atlases, as screens that bring their own icons have.
+        for (const char* name : {"dot_a", "dot_b"}) {
+            SpriteAtlasBuilder extra;
+            extra.Add(name, 64, 64, [](BitmapView& v) { FillCircle(v, {32, 32}, 30, {}); });
+            ui.Resources().Sprites().AddAtlas(extra.Build());
+        }
 
         GameObject& canvasObject = world.CreateGameObject("Canvas");
         canvasObject.AddComponent<Canvas>();
@@ -65,7 +79,7 @@ struct Screen {
             Image& icon = Element("icon", back.GetTransform(), {0, 0.5f}, {30, 0}, {40, 40})
                               .GetGameObject()
                               .AddComponent<Image>();
-            icon.SetSprite(row % 2 == 0 ? "coin" : "star");
+            icon.SetSprite(row % 3 == 0 ? "coin" : (row % 3 == 1 ? "dot_a" : "dot_b"));
             Image& ring = Element("ring", back.GetTransform(), {1, 0.5f}, {-30, 0}, {40, 40})
                               .GetGameObject()
                               .AddComponent<Image>();
@@ -96,6 +110,7 @@ void Report(benchmark::State& state, const Screen& screen, const bench::Allocati
     state.counters["commands"] = static_cast<double>(screen.ui.GetDrawList().commands.size());
     state.counters["vertices"] = static_cast<double>(screen.ui.GetDrawList().vertices.size());
     state.counters["elements"] = screen.elements;
+    state.counters["meshRebuilds"] = static_cast<double>(screen.ui.LastPass().meshRebuilds);
 }
 
 void BM_SteadyScreen(benchmark::State& state) {
@@ -129,5 +144,40 @@ void BM_CountingLabelAndFade(benchmark::State& state) {
     Report(state, screen, allocations);
 }
 BENCHMARK(BM_CountingLabelAndFade);
+
+// The steady screen built and drawn each frame into an offscreen window (llvmpipe: the time is the
+// software rasteriser's; the draw calls are the figure that counts).
+void BM_DrawScreenOffscreen(benchmark::State& state) {
+    setenv("SDL_VIDEODRIVER", "offscreen", 0);
+    render::RenderWindowSettings settings;
+    settings.hidden = true;
+    settings.vsync = false;
+    settings.width = 540;
+    settings.height = 960;
+    std::string why;
+    std::optional<render::RenderWindow> window = render::RenderWindow::Open(settings, why);
+    if (!window) {
+        state.SkipWithError(("no offscreen GL context: " + why).c_str());
+        return;
+    }
+    {
+        render::Renderer renderer(window->Api());
+        Screen screen;
+        render::RenderScene& scene = screen.world.AddSystem<render::RenderScene>(screen.world);
+        screen.ui.SetScreenSize({settings.width, settings.height});
+        for (int i = 0; i < 5; ++i) {
+            screen.world.Step(1.0f / 60.0f);
+            renderer.RenderFrame(scene, window->DrawableSize(), &screen.ui.GetDrawList());
+        }
+        for (auto _ : state) {
+            screen.world.Step(1.0f / 60.0f);
+            renderer.RenderFrame(scene, window->DrawableSize(), &screen.ui.GetDrawList());
+            window->Swap();
+        }
+        state.counters["uiDrawCalls"] = static_cast<double>(renderer.LastFrame().uiDrawCalls);
+        state.counters["commands"] = static_cast<double>(screen.ui.GetDrawList().commands.size());
+    }
+}
+BENCHMARK(BM_DrawScreenOffscreen)->Unit(benchmark::kMillisecond);
 
 }  // namespace

@@ -1,9 +1,11 @@
 // The demo house's walkable surface, built from its colliders when the house becomes active and
-// once more a frame later, and residents' agents walking on it.
+// looked at once more a frame later, and residents' agents walking on it.
 #include "GameWorldFixture.hpp"
 
 #include "engine/core/Transform.hpp"
 #include "engine/log/LogCapture.hpp"
+#include "engine/physics/BoxCollider.hpp"
+#include "project/game/GameLayers.hpp"
 #include "tools/navigation/NavMeshRuntime.hpp"
 
 namespace Corvane::GameWorld {
@@ -27,21 +29,32 @@ class WalkableSurfaceTest : public GameWorldFixture {
     engine::GameObject* house = nullptr;
 };
 
-TEST_F(WalkableSurfaceTest, TheHouseBuildsItsSurfaceWhenActivatedAndOnceMoreAFrameLater) {
+TEST_F(WalkableSurfaceTest, TheHouseBuildsItsSurfaceWhenActivatedAndAgainAFrameLaterOnlyIfItChanged) {
     EXPECT_TRUE(navigation.HasNavMesh());
     EXPECT_EQ(navigation.NavMeshVersion(), 1u);
     Step(1);
-    EXPECT_EQ(navigation.NavMeshVersion(), 2u);
+    EXPECT_EQ(navigation.NavMeshVersion(), 1u) << "a frame later nothing changed: no second build";
     Step(5);
-    EXPECT_EQ(navigation.NavMeshVersion(), 2u) << "no more builds while the house stays on";
+    EXPECT_EQ(navigation.NavMeshVersion(), 1u) << "no more builds while the house stays on";
 
     house->SetActive(false);
-    EXPECT_EQ(navigation.NavMeshVersion(), 2u) << "switching off builds nothing";
+    EXPECT_EQ(navigation.NavMeshVersion(), 1u) << "switching off builds nothing";
     house->SetActive(true);
-    EXPECT_EQ(navigation.NavMeshVersion(), 3u);
-    house->SetActive(false);  // before the next frame: the second build goes with the routine
+    EXPECT_EQ(navigation.NavMeshVersion(), 1u) << "its own surface is still installed";
+
+    // Something that settles within the activation's frame is built in a frame later.
+    house->SetActive(false);
+    house->SetActive(true);
+    engine::GameObject& crate = world.CreateGameObject("Crate", &house->GetTransform());
+    crate.GetTransform().SetPosition({-3.0f, 0.5f, -3.0f});
+    crate.SetLayer(Project::GameLayers::Walls);
+    crate.AddComponent<engine::BoxCollider>();
+    Step(1);
+    EXPECT_EQ(navigation.NavMeshVersion(), 2u);
+    house->SetActive(true);
+    house->SetActive(false);  // before the next frame: the second look goes with the routine
     Step(2);
-    EXPECT_EQ(navigation.NavMeshVersion(), 3u);
+    EXPECT_EQ(navigation.NavMeshVersion(), 2u);
     EXPECT_TRUE(navigation.HasNavMesh()) << "the last surface stays";
 }
 
@@ -118,7 +131,7 @@ TEST_F(WalkableSurfaceTest, WithoutItsSurfaceTheRuntimeSaysSoEachTime) {
         said += line.find("NavMeshRuntime -> BuildNavMesh -> Lonely: _navMeshSurface is not set") !=
                 std::string::npos;
     EXPECT_EQ(said, 2u);
-    EXPECT_EQ(navigation.NavMeshVersion(), 2u) << "the house's surface is untouched";
+    EXPECT_EQ(navigation.NavMeshVersion(), 1u) << "the house's surface is untouched";
 }
 
 }  // namespace

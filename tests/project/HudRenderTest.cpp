@@ -148,7 +148,9 @@ class HudRenderTest : public GameAppFixture, public ::testing::WithParamInterfac
     /// Draws the frame with and without the UI; writes the first as `name`.png.
     UiFootprint Shot(const std::string& name) {
         auto& scene = *world->GetSystem<engine::render::RenderScene>();
-        renderer->RenderFrame(scene, size, &ui->GetDrawList());
+        const std::size_t uiCalls = renderer->RenderFrame(scene, size, &ui->GetDrawList()).uiDrawCalls;
+        // Text and icons of every texture share one atlas: a full HUD is a handful of draws.
+        EXPECT_LE(uiCalls, 10u) << name;
         withUi = window->ReadPixels();
         renderer->RenderFrame(scene, size, nullptr);
         withoutUi = window->ReadPixels();

@@ -62,6 +62,18 @@ TEST_P(RunFailureTest, EndsAtOnceNamingTheCause) {
     }
 }
 
+using BrokenLevelTest = RunFailureTest;
+
+TEST_F(BrokenLevelTest, IsSkippedWithAnErrorAndTheRunGoesOn) {
+    Overwrite(work / "assets/levels/Tutorial01.json", "{");
+    engine::log::ScopedLogCapture capture;
+    EXPECT_EQ(Run(true), 0);
+    EXPECT_TRUE(capture.Contains(engine::log::Level::Error, "Tutorial01.json: not valid JSON"))
+        << ::testing::PrintToString(capture.Lines());
+    EXPECT_FALSE(capture.Contains(engine::log::Level::Error, "the game cannot run"));
+    EXPECT_TRUE(capture.Contains(engine::log::Level::Info, "after 600 frames"));
+}
+
 INSTANTIATE_TEST_SUITE_P(
     Assets, RunFailureTest,
     ::testing::Values(Broken{"MissingAssetsFolder", [](const auto& a) { std::filesystem::remove_all(a); },

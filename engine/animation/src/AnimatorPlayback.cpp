@@ -141,11 +141,12 @@ void Animator::ApplyPose() {
             pose_[i].rotation = glm::slerp(fadePose_[i].rotation, pose_[i].rotation, weight);
         }
     }
+    // Every bone's subtree hears of the new pose once, not once per bone written above it.
+    const Transform::MoveBatch batch;
     for (std::size_t i = 0; i < bones_.size(); ++i) {
         Transform* bone = bones_[i].Get();
         if (bone == nullptr) continue;
-        bone->SetLocalPosition(pose_[i].position);
-        bone->SetLocalRotation(pose_[i].rotation);
+        bone->SetLocalPositionAndRotation(pose_[i].position, pose_[i].rotation);
     }
 }
 

@@ -7,6 +7,17 @@ namespace engine {
 
 Component::~Component() = default;
 
+// Reached only when a component does not override the hook: the world drops it from the list.
+void Component::OnFixedUpdate(float) {
+    unusedHooks_ |= 1u << 0;
+}
+void Component::OnUpdate(float) {
+    unusedHooks_ |= 1u << 1;
+}
+void Component::OnLateUpdate(float) {
+    unusedHooks_ |= 1u << 2;
+}
+
 Transform& Component::GetTransform() const {
     return gameObject_->GetTransform();
 }

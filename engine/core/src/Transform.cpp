@@ -6,7 +6,6 @@
 #include "engine/log/Log.hpp"
 
 #include <algorithm>
-#include <atomic>
 #include <cmath>
 
 #include <glm/gtc/matrix_transform.hpp>
@@ -114,17 +113,33 @@ void Transform::SetSiblingIndex(std::size_t index) {
 }
 
 namespace {
-std::atomic<std::uint64_t> gTransformChanges{0};
+// The open MoveBatch of this thread (0: none); each new batch takes the next number.
+thread_local std::uint32_t gBatch = 0;
+thread_local std::uint32_t gLastBatch = 0;
 }  // namespace
 
-std::uint64_t Transform::ChangeCount() {
-    return gTransformChanges.load(std::memory_order_relaxed);
+Transform::MoveBatch::MoveBatch() : previous_(gBatch) {
+    if (++gLastBatch == 0) ++gLastBatch;  // 0 means "no batch"
+    gBatch = gLastBatch;
+}
+
+Transform::MoveBatch::~MoveBatch() {
+    gBatch = previous_;
+}
+
+void Transform::SetWatcher(TransformWatcher* watcher, std::uint32_t slot) {
+    watcher_ = watcher;
+    watchSlot_ = slot;
 }
 
 void Transform::MarkDirty() {
+    // Inside a batch a subtree told of a move and not read since needs no second walk: all of it
+    // is still dirty and its versions have moved on since anyone last looked.
+    if (gBatch != 0 && markedInBatch_ == gBatch) return;
+    markedInBatch_ = gBatch;
     dirty_ = true;
     ++version_;
-    gTransformChanges.fetch_add(1, std::memory_order_relaxed);
+    if (watcher_ != nullptr) watcher_->OnTransformMoved(watchSlot_);
     for (Transform* child : children_) child->MarkDirty();
 }
 
@@ -140,17 +155,33 @@ void Transform::SetLocalScale(const glm::vec3& s) {
     localScale_ = s;
     MarkDirty();
 }
+void Transform::SetLocalPositionAndRotation(const glm::vec3& p, const glm::quat& q) {
+    localPosition_ = p;
+    localRotation_ = glm::normalize(q);
+    MarkDirty();
+}
 void Transform::SetLocalEulerAngles(const glm::vec3& degrees) {
     SetLocalRotation(EulerDegrees(degrees));
 }
 
-const glm::mat4& Transform::LocalToWorld() const {
-    if (dirty_) {
-        glm::mat4 local = glm::translate(glm::mat4(1.0f), localPosition_) * glm::mat4_cast(localRotation_) *
-                          glm::scale(glm::mat4(1.0f), localScale_);
-        localToWorld_ = parent_ != nullptr ? parent_->LocalToWorld() * local : local;
-        dirty_ = false;
+void Transform::Resolve() const {
+    const glm::mat4 local = glm::translate(glm::mat4(1.0f), localPosition_) * glm::mat4_cast(localRotation_) *
+                            glm::scale(glm::mat4(1.0f), localScale_);
+    if (parent_ != nullptr) {
+        localToWorld_ = parent_->LocalToWorld() * local;
+        worldRotation_ = parent_->worldRotation_ * localRotation_;
+        worldScale_ = parent_->worldScale_ * localScale_;
+    } else {
+        localToWorld_ = local;
+        worldRotation_ = localRotation_;
+        worldScale_ = localScale_;
     }
+    dirty_ = false;
+    markedInBatch_ = 0;  // read: the next write must tell the subtree again
+}
+
+const glm::mat4& Transform::LocalToWorld() const {
+    if (dirty_) Resolve();
     return localToWorld_;
 }
 
@@ -163,12 +194,13 @@ glm::vec3 Transform::Position() const {
 }
 
 glm::quat Transform::Rotation() const {
-    return parent_ != nullptr ? parent_->Rotation() * localRotation_ : localRotation_;
+    if (dirty_) Resolve();
+    return worldRotation_;
 }
 
 glm::vec3 Transform::LossyScale() const {
-    const glm::vec3 parentScale = parent_ != nullptr ? parent_->LossyScale() : glm::vec3(1.0f);
-    return parentScale * localScale_;
+    if (dirty_) Resolve();
+    return worldScale_;
 }
 
 void Transform::SetPosition(const glm::vec3& p) {

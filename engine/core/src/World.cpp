@@ -10,11 +10,6 @@ namespace engine {
 
 namespace {
 thread_local World* gCurrentWorld = nullptr;
-
-template <class T>
-void NullOut(std::vector<T*>& list, const T* value) {
-    std::replace(list.begin(), list.end(), const_cast<T*>(value), static_cast<T*>(nullptr));  // NOLINT
-}
 }  // namespace
 
 World::World(std::uint32_t seed) : random_(seed), previous_(gCurrentWorld) {
@@ -79,7 +74,13 @@ void World::Register(Component& component) {
     component.index_ = components_.size();
     component.frameCalls_ = component.TakesFrameCalls();
     components_.push_back(&component);
+    if (component.frameCalls_)
+        for (int list = 0; list < kFrameListCount; ++list) {
+            component.callSlots_[list] = frameLists_[list].size();
+            frameLists_[list].push_back(&component);
+        }
     if (constructionDepth_ > 0) {
+        component.awaitSlot_ = awaitingCreation_.size();
         awaitingCreation_.push_back(&component);
         return;
     }
@@ -100,6 +101,7 @@ void World::SetLive(Component& component, bool live) {
     if (live) {
         if (!component.started_ && component.frameCalls_ && !component.startQueued_) {
             component.startQueued_ = true;
+            component.startSlot_ = pendingStart_.size();
             pendingStart_.push_back(&component);
         }
         component.OnEnable();
@@ -110,11 +112,12 @@ void World::SetLive(Component& component, bool live) {
 
 void World::UpdateActivation(GameObject& object) {
     // Every flag of the subtree changes first, then the components hear of it, parents first: a
-    // component's OnEnable already sees its children active in the hierarchy.
-    std::vector<Handle<GameObject>> changed;
-    MarkActivation(object, changed);
-    for (const Handle<GameObject>& handle : changed) {
-        GameObject* go = handle.Get();
+    // component's OnEnable already sees its children active in the hierarchy. The hooks may switch
+    // other objects: those use the stack above this call's part.
+    const std::size_t base = activationStack_.size();
+    MarkActivation(object, activationStack_);
+    for (std::size_t at = base; at < activationStack_.size(); ++at) {
+        GameObject* go = activationStack_[at].Get();
         if (go == nullptr) continue;
         const bool active = go->activeInHierarchy_;
         // Components may add components or re-parent while being told: walk by index.
@@ -132,6 +135,7 @@ void World::UpdateActivation(GameObject& object) {
             }
         }
     }
+    activationStack_.resize(base);
 }
 
 void World::MarkActivation(GameObject& object, std::vector<Handle<GameObject>>& changed) {
@@ -182,11 +186,23 @@ void World::RunDeferredDestruction() {
 void World::Unqueue(Component& component) {
     components_[component.index_] = nullptr;
     componentsHaveHoles_ = true;
-    if (component.startQueued_) {
-        NullOut(pendingStart_, &component);
-        NullOut(startScratch_, &component);
-    }
-    NullOut(awaitingCreation_, &component);
+    if (component.frameCalls_)
+        for (int list = 0; list < kFrameListCount; ++list) {
+            // A component dropped from a list keeps a stale position: check it is still there.
+            std::vector<Component*>& components = frameLists_[list];
+            const std::size_t at = component.callSlots_[list];
+            if (at < components.size() && components[at] == &component) {
+                components[at] = nullptr;
+                frameListsHaveHoles_ = true;
+            }
+        }
+    // Positions are checked before use: one left over from an earlier queueing may point elsewhere.
+    if (component.startQueued_ && component.startSlot_ < pendingStart_.size() &&
+        pendingStart_[component.startSlot_] == &component)
+        pendingStart_[component.startSlot_] = nullptr;
+    if (component.awaitSlot_ < awaitingCreation_.size() &&
+        awaitingCreation_[component.awaitSlot_] == &component)
+        awaitingCreation_[component.awaitSlot_] = nullptr;
 }
 
 void World::DestroyNow(GameObject& object) {
@@ -203,8 +219,13 @@ void World::DisableForDestruction(GameObject& object) {
         c.destroyRequested_ = true;
         SetLive(c, false);
     }
-    const std::vector<Transform*> children = object.transform_->children_;
-    for (Transform* child : children) DisableForDestruction(child->GetGameObject());
+    // The hooks may re-parent: walk a copy of the children, kept on the reused stack.
+    const std::size_t base = childrenStack_.size();
+    const auto& children = object.transform_->children_;
+    childrenStack_.insert(childrenStack_.end(), children.begin(), children.end());
+    for (std::size_t at = base; at < childrenStack_.size(); ++at)
+        DisableForDestruction(childrenStack_[at]->GetGameObject());
+    childrenStack_.resize(base);
 }
 
 void World::DestroyTree(GameObject& object) {
@@ -256,9 +277,29 @@ void World::CompactComponents() {
         components_[write++] = c;
     }
     components_.resize(write);
-    pendingStart_.erase(std::remove(pendingStart_.begin(), pendingStart_.end(), nullptr),
-                        pendingStart_.end());
+    write = 0;
+    for (Component* c : pendingStart_) {
+        if (c == nullptr) continue;
+        c->startSlot_ = write;
+        pendingStart_[write++] = c;
+    }
+    pendingStart_.resize(write);
     componentsHaveHoles_ = false;
+}
+
+void World::CompactFrameLists() {
+    if (!frameListsHaveHoles_) return;
+    for (int list = 0; list < kFrameListCount; ++list) {
+        std::vector<Component*>& components = frameLists_[list];
+        std::size_t write = 0;
+        for (Component* c : components) {
+            if (c == nullptr) continue;
+            c->callSlots_[list] = write;
+            components[write++] = c;
+        }
+        components.resize(write);
+    }
+    frameListsHaveHoles_ = false;
 }
 
 }  // namespace engine

@@ -7,26 +7,44 @@
 namespace engine {
 
 template <class F>
-void World::ForEachLive(F&& call) {
+void World::RunFrameList(int list, F&& call) {
     // Components added during the loop wait for their OnStart; the count is fixed up front.
-    for (std::size_t i = 0, n = components_.size(); i < n; ++i) {
-        Component* c = components_[i];
-        if (c != nullptr && c->live_ && c->started_ && c->frameCalls_) call(*c);
+    std::vector<Component*>& components = frameLists_[list];
+    const auto hook = static_cast<std::uint8_t>(1u << list);
+    for (std::size_t i = 0, n = components.size(); i < n; ++i) {
+        Component* c = components[i];
+        if (c == nullptr || !c->live_ || !c->started_) continue;
+        call(*c);
+        // Still in its slot (not destroyed by the call) and the call reached the empty hook.
+        if (components[i] == c && (c->unusedHooks_ & hook) != 0) {
+            components[i] = nullptr;
+            frameListsHaveHoles_ = true;
+        }
     }
 }
 
 void World::RunStartPhase() {
-    if (pendingStart_.empty()) return;
-    startScratch_.swap(pendingStart_);
-    for (std::size_t i = 0; i < startScratch_.size(); ++i) {
-        Component* c = startScratch_[i];
+    // Components queued by these OnStart calls start in the next frame.
+    const std::size_t count = pendingStart_.size();
+    if (count == 0) return;
+    for (std::size_t i = 0; i < count; ++i) {
+        Component* c = pendingStart_[i];
         if (c == nullptr) continue;
+        pendingStart_[i] = nullptr;
         c->startQueued_ = false;
         if (!c->live_ || c->started_) continue;  // a component disabled first starts when enabled again
         c->started_ = true;
         c->OnStart();
     }
-    startScratch_.clear();
+    // Keep what was queued meanwhile, at the front.
+    std::size_t write = 0;
+    for (std::size_t i = count; i < pendingStart_.size(); ++i) {
+        Component* c = pendingStart_[i];
+        if (c == nullptr) continue;
+        c->startSlot_ = write;
+        pendingStart_[write++] = c;
+    }
+    pendingStart_.resize(write);
 }
 
 void World::Step(float unscaledDeltaTime) {
@@ -54,7 +72,7 @@ void World::Step(float unscaledDeltaTime) {
         time_.fixedTime += fixed;
         time_.inFixedStep = true;
         time_.deltaTime = static_cast<float>(fixed);
-        ForEachLive([&](Component& c) { c.OnFixedUpdate(static_cast<float>(fixed)); });
+        RunFrameList(kFixedList, [&](Component& c) { c.OnFixedUpdate(static_cast<float>(fixed)); });
         for (auto& s : systems_) s->OnFixedStep(*this, static_cast<float>(fixed));
         ++steps;
     }
@@ -63,10 +81,10 @@ void World::Step(float unscaledDeltaTime) {
     time_.inFixedStep = false;
     time_.deltaTime = frameDelta;
 
-    ForEachLive([&](Component& c) { c.OnUpdate(frameDelta); });
+    RunFrameList(kUpdateList, [&](Component& c) { c.OnUpdate(frameDelta); });
     for (auto& s : systems_) s->OnUpdate(*this, frameDelta);
     StepRoutines();
-    ForEachLive([&](Component& c) { c.OnLateUpdate(frameDelta); });
+    RunFrameList(kLateList, [&](Component& c) { c.OnLateUpdate(frameDelta); });
     for (auto& s : systems_) s->OnLateUpdate(*this, frameDelta);
 
     RunDeferredDestruction();
@@ -76,6 +94,7 @@ void World::Step(float unscaledDeltaTime) {
         for (const auto& [index, mode] : loads) PerformLoad(index, mode);
     }
     CompactComponents();
+    CompactFrameLists();
     for (auto& s : systems_) s->OnFrameEnd(*this);
     ++time_.frameCount;
 }

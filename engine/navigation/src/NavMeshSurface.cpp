@@ -6,7 +6,20 @@
 #include "engine/navigation/NavMeshSource.hpp"
 #include "engine/navigation/NavigationWorld.hpp"
 
+#include <tuple>
+
 namespace engine {
+
+namespace {
+
+bool SameSettings(const NavMeshBuildSettings& a, const NavMeshBuildSettings& b) {
+    bool same = true;
+    std::apply([&](const auto&... field) { ((same = same && a.*(field.member) == b.*(field.member)), ...); },
+               NavMeshBuildSettings::Fields());
+    return same;
+}
+
+}  // namespace
 
 bool NavMeshSurface::BuildNavMesh() {
     auto* navigation = GetWorld().GetSystem<NavigationWorld>();
@@ -15,9 +28,20 @@ bool NavMeshSurface::BuildNavMesh() {
                    GetGameObject().Name());
         return false;
     }
-    const NavMeshGeometry geometry = NavMeshSourceCollector::Collect(
-        GetTransform(), _layerMask, _includeInactive, navigation->SourceProviders());
-    return navigation->Build(geometry, _settings, GetGameObject().Name());
+    NavMeshGeometry geometry = NavMeshSourceCollector::Collect(GetTransform(), _layerMask, _includeInactive,
+                                                               navigation->SourceProviders());
+    if (installedVersion_ != 0 && navigation->NavMeshVersion() == installedVersion_ &&
+        SameSettings(builtWith_, _settings) && geometry.vertices == builtFrom_.vertices &&
+        geometry.indices == builtFrom_.indices && geometry.areas == builtFrom_.areas) {
+        log::Debug("NavMeshSurface", "BuildNavMesh", "'{}': sources unchanged; the surface stays",
+                   GetGameObject().Name());
+        return true;
+    }
+    if (!navigation->Build(geometry, _settings, GetGameObject().Name())) return false;
+    builtFrom_ = std::move(geometry);
+    builtWith_ = _settings;
+    installedVersion_ = navigation->NavMeshVersion();
+    return true;
 }
 
 }  // namespace engine

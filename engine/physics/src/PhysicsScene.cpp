@@ -74,6 +74,7 @@ void PhysicsScene::AddCollider(Collider& collider) {
     collider.state_ = &state;
     Build(state);
     state.syncedVersion = collider.GetTransform().Version();
+    moved_.Watch(collider.GetTransform(), state);
     Attach(state, FindOwner(collider));
 }
 
@@ -83,6 +84,7 @@ void PhysicsScene::RemoveCollider(Collider& collider, bool notify) {
     std::vector<TriggerNotice> exits;
     triggers_.RemoveAll(*state, exits);
     Detach(*state);
+    moved_.Unwatch(collider.GetTransform(), *state);
     collider.state_ = nullptr;
     SwapRemove(colliders_, state->slot);
     if (notify) TriggerTracker::Deliver(exits, false, nullptr);
@@ -124,6 +126,7 @@ void PhysicsScene::AddBody(Rigidbody& rigidbody) {
     body.body->setUserPointer(&body.tag);
     rigidbody.state_ = &body;
     body.syncedVersion = rigidbody.GetTransform().Version();
+    moved_.Watch(rigidbody.GetTransform(), body);
     ApplyBodySettings(body);
     ResolveSubtree(rigidbody);
     jointsPending_ = true;
@@ -134,14 +137,18 @@ void PhysicsScene::RemoveBody(Rigidbody& rigidbody) {
     BodyState* body = rigidbody.state_;
     if (body == nullptr) return;
     DropJointsOf(*body);
-    std::vector<ColliderState*> riders = body->parts;
+    // A member list: Attach below never removes a body, so nothing re-enters this.
+    std::vector<ColliderState*>& riders = ridersScratch_;
+    riders.assign(body->parts.begin(), body->parts.end());
     riders.insert(riders.end(), body->followers.begin(), body->followers.end());
     for (ColliderState* s : riders) Detach(*s);
     if (body->inWorld) world_->removeRigidBody(body->body.get());
+    moved_.Unwatch(rigidbody.GetTransform(), *body);
     rigidbody.state_ = nullptr;
     SwapRemove(bodies_, body->slot);
     // The colliders go to the next body up, or become static.
     for (ColliderState* s : riders) Attach(*s, FindOwner(s->collider));
+    riders.clear();
 }
 
 void PhysicsScene::ApplyBodySettings(BodyState& state) {

@@ -4,6 +4,8 @@
 
 #include "CollisionRules.hpp"
 #include "LayerMatrix.hpp"
+#include "MassProperties.hpp"
+#include "MovedTransforms.hpp"
 #include "RayCallbacks.hpp"
 #include "Records.hpp"
 #include "TriggerTracker.hpp"
@@ -37,6 +39,7 @@ class PhysicsScene {
     glm::vec3 Gravity() const;
     void SetGravity(const glm::vec3& gravity);
     LayerMatrix& Layers() { return layers_; }
+    std::size_t LastTriggerCandidates() const { return triggerCandidates_; }
     const LayerMatrix& Layers() const { return layers_; }
 
     // --- Registration, from the components' enable and disable hooks -----------------------
@@ -65,10 +68,10 @@ class PhysicsScene {
     // --- Queries ------------------------------------------------------------------------------
     bool Raycast(const glm::vec3& origin, const glm::vec3& direction, float maxDistance, RaycastHit& hit,
                  const QueryFilter& filter);
-    int RaycastAll(const glm::vec3& origin, const glm::vec3& direction, float maxDistance,
-                   std::span<RaycastHit> hits, const QueryFilter& filter);
-    int OverlapSphere(const glm::vec3& center, float radius, std::span<Collider*> results,
-                      const QueryFilter& filter);
+    QueryCount RaycastAll(const glm::vec3& origin, const glm::vec3& direction, float maxDistance,
+                          std::span<RaycastHit> hits, const QueryFilter& filter);
+    QueryCount OverlapSphere(const glm::vec3& center, float radius, std::span<Collider*> results,
+                             const QueryFilter& filter);
 
   private:
     // Attachment (PhysicsSceneParts.cpp).
@@ -94,6 +97,7 @@ class PhysicsScene {
     // Triggers (PhysicsSceneTriggers.cpp).
     void FindTriggerOverlaps();
     void TestTrigger(ColliderState& trigger);
+    void TestSolidAgainstTriggers(ColliderState& solid, std::uint32_t triggerLayers);
     bool Touching(ColliderState& trigger, const btCollisionObject& other, const btCollisionShape& shape,
                   const btTransform& transform, int childIndex);
 
@@ -118,13 +122,17 @@ class PhysicsScene {
     std::vector<std::unique_ptr<BodyState>> bodies_;
     std::vector<std::unique_ptr<JointState>> joints_;
     bool jointsPending_ = false;
-    std::uint64_t syncedChanges_ = ~std::uint64_t{0};  // Transform::ChangeCount() at the last scan
+    MovedTransforms moved_;  // the transforms of the records above that moved since the last sync
 
     TriggerTracker triggers_;
     std::vector<TriggerNotice> exitScratch_;
     std::vector<TriggerNotice> enterScratch_;
     std::vector<ColliderState*> triggerScratch_;
+    std::vector<ColliderState*> solidScratch_;
+    std::size_t triggerCandidates_ = 0;  // broad-phase candidates looked at by the last step's trigger pass
     std::vector<std::pair<int, BodyState*>> writeOrder_;
+    std::vector<ColliderState*> ridersScratch_;
+    std::vector<MassPart> massScratch_;
     btNodeStack nodeStack_;  // reused by every broad-phase walk
 };
 

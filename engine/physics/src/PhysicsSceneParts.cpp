@@ -129,8 +129,8 @@ void PhysicsScene::Reattach(ColliderState& state, BodyState* owner) {
 }
 
 void PhysicsScene::ApplyMass(BodyState& state) {
-    std::vector<MassPart> parts;
-    parts.reserve(state.parts.size());
+    std::vector<MassPart>& parts = massScratch_;  // not re-entered: nothing below calls back
+    parts.clear();
     for (const ColliderState* p : state.parts)
         parts.push_back({p->built.shape.get(), p->relativePose, p->built.volume});
     const float mass = std::max(state.rigidbody.Mass(), 1e-6f);

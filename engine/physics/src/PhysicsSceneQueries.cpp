@@ -89,25 +89,28 @@ bool PhysicsScene::Raycast(const glm::vec3& origin, const glm::vec3& direction, 
     return true;
 }
 
-int PhysicsScene::RaycastAll(const glm::vec3& origin, const glm::vec3& direction, float maxDistance,
-                             std::span<RaycastHit> hits, const QueryFilter& filter) {
+QueryCount PhysicsScene::RaycastAll(const glm::vec3& origin, const glm::vec3& direction, float maxDistance,
+                                    std::span<RaycastHit> hits, const QueryFilter& filter) {
     Ray ray;
-    if (hits.empty() || !MakeRay(origin, direction, maxDistance, ray)) return 0;
+    if (!MakeRay(origin, direction, maxDistance, ray)) return {};
     Sync();
     HitBuffer buffer(hits);
     CastRay(ray.from, ray.to, filter, buffer);
-    return buffer.Finish(ray.from, ray.to, ray.length);
+    return {buffer.Finish(ray.from, ray.to, ray.length), buffer.Overflowed()};
 }
 
-int PhysicsScene::OverlapSphere(const glm::vec3& center, float radius, std::span<Collider*> results,
-                                const QueryFilter& filter) {
-    if (results.empty() || !IsFinite(center) || !(radius >= 0.0f) || !std::isfinite(radius)) return 0;
+QueryCount PhysicsScene::OverlapSphere(const glm::vec3& center, float radius, std::span<Collider*> results,
+                                       const QueryFilter& filter) {
+    if (!IsFinite(center) || !(radius >= 0.0f) || !std::isfinite(radius)) return {};
     Sync();
     const btVector3 c = ToBt(center);
     const auto capacity = static_cast<int>(results.size());
     int count = 0;
+    bool overflowed = false;
     // Kept sorted by creation id; when full, a newer collider cannot push an older one out.
     auto add = [&](Collider& collider) {
+        if (count == capacity) overflowed = true;  // this one or the newest kept one is left out
+        if (capacity == 0) return;
         auto begin = results.begin();
         auto at = std::upper_bound(begin, begin + count, collider.Id(),
                                    [](std::uint64_t id, const Collider* other) { return id < other->Id(); });
@@ -136,7 +139,7 @@ int PhysicsScene::OverlapSphere(const glm::vec3& center, float radius, std::span
     };
     const btVector3 extent(radius, radius, radius);
     VisitBox(*broadphase_, nodeStack_, c - extent, c + extent, visit);
-    return count;
+    return {count, overflowed};
 }
 
 }  // namespace engine::detail

@@ -22,18 +22,11 @@ int Depth(const Transform& t) {
 }  // namespace
 
 void PhysicsScene::Sync() {
-    // Runs before every query: the common case, nothing moved since the last look, costs nothing
-    // (a fan of rays cast in a row scans once), and a move anywhere costs one quick scan.
-    const std::uint64_t changes = Transform::ChangeCount();
-    if (changes != syncedChanges_) {
-        syncedChanges_ = changes;
-        for (auto& b : bodies_)
-            if (b->transform.Version() != b->syncedVersion) SyncBody(*b);
-        for (std::size_t i = 0; i < colliders_.size(); ++i) {
-            ColliderState& c = *colliders_[i];
-            if (c.transform.Version() != c.syncedVersion) SyncCollider(c);
-        }
-    }
+    // Runs before every query and step. Only what moved since the last look is brought in, so a
+    // query with nothing moved costs nothing extra and a fan of rays cast in a row syncs once.
+    if (!moved_.Empty())
+        moved_.Drain([this](BodyState& body) { SyncBody(body); },
+                     [this](ColliderState& collider) { SyncCollider(collider); });
     BuildPendingJoints();
 }
 

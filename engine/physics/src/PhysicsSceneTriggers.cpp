@@ -1,5 +1,6 @@
 // Finding trigger overlaps after each step: every trigger looks in the broad phase around itself
-// and tests each candidate collider exactly.
+// and tests each candidate collider exactly; a crowd of triggers that meet only solids is found
+// from the solids' side.
 
 #include "BroadphaseWalk.hpp"
 #include "PhysicsScene.hpp"
@@ -34,9 +35,74 @@ class TouchResult final : public btManifoldResult {
 void PhysicsScene::FindTriggerOverlaps() {
     triggers_.BeginStep();
     triggerScratch_.clear();
-    for (auto& c : colliders_)
-        if (c->trigger && c->inWorld) triggerScratch_.push_back(c.get());
-    for (ColliderState* trigger : triggerScratch_) TestTrigger(*trigger);
+    solidScratch_.clear();
+    triggerCandidates_ = 0;
+    std::uint32_t triggerLayers = 0;
+    for (auto& c : colliders_) {
+        if (!c->trigger || !c->inWorld) continue;
+        triggerScratch_.push_back(c.get());
+        triggerLayers |= 1u << static_cast<unsigned>(c->collider.GetGameObject().Layer());
+    }
+    // Triggers of a layer that meets no trigger layer ("lone" triggers) pair with solid colliders
+    // only. When they outnumber the solids that could meet them, those solids look for them
+    // instead: a crowd of overlapping triggers then costs one walk per solid, rather than one walk
+    // per trigger with the whole crowd in each.
+    std::uint32_t lone = 0;
+    std::uint32_t meetLone = 0;  // layers a lone trigger meets
+    for (int layer = 0; layer < 32; ++layer) {
+        if ((triggerLayers >> layer & 1u) == 0 || (layers_.Mask(layer) & triggerLayers) != 0) continue;
+        lone |= 1u << layer;
+        meetLone |= layers_.Mask(layer);
+    }
+    std::size_t loneTriggers = 0;
+    for (const ColliderState* trigger : triggerScratch_)
+        loneTriggers += lone >> trigger->collider.GetGameObject().Layer() & 1u;
+    if (loneTriggers > 0)
+        for (auto& c : colliders_)
+            if (!c->trigger && (meetLone >> c->collider.GetGameObject().Layer() & 1u) != 0 &&
+                (c->inWorld || (c->childIndex >= 0 && c->body != nullptr && c->body->inWorld)))
+                solidScratch_.push_back(c.get());  // a part of a body is in the world with its body
+    const bool fromSolids = solidScratch_.size() < loneTriggers;
+    for (ColliderState* trigger : triggerScratch_)
+        if (!fromSolids || (lone >> trigger->collider.GetGameObject().Layer() & 1u) == 0)
+            TestTrigger(*trigger);
+    if (fromSolids)
+        for (ColliderState* solid : solidScratch_) TestSolidAgainstTriggers(*solid, lone);
+}
+
+void PhysicsScene::TestSolidAgainstTriggers(ColliderState& solid, std::uint32_t triggerLayers) {
+    // A solid is a standalone object or one part of its body's compound shape.
+    const btCollisionObject* object = solid.object.get();
+    const btCollisionShape* shape = nullptr;
+    btTransform transform;
+    if (object != nullptr) {
+        shape = object->getCollisionShape();
+        transform = object->getWorldTransform();
+    } else if (solid.body != nullptr && solid.body->body && solid.childIndex >= 0) {
+        object = solid.body->body.get();
+        const btCompoundShape& compound = *solid.body->compound;
+        shape = compound.getChildShape(solid.childIndex);
+        transform = object->getWorldTransform() * compound.getChildTransform(solid.childIndex);
+    }
+    if (object == nullptr || shape == nullptr) return;
+    const ObjectTag* own = TagOf(object);
+    const int layer = solid.collider.GetGameObject().Layer();
+    auto visit = [&](btCollisionObject* candidate) {
+        ++triggerCandidates_;
+        const ObjectTag* tag = TagOf(candidate);
+        if (tag == nullptr || tag->collider == nullptr) return;
+        ColliderState& trigger = *tag->collider;
+        if (!trigger.trigger || !trigger.inWorld) return;
+        if ((triggerLayers >> trigger.collider.GetGameObject().Layer() & 1u) == 0) return;
+        if (trigger.body != nullptr && own != nullptr && own->body == trigger.body) return;
+        if (!layers_.Collide(layer, trigger.collider.GetGameObject().Layer())) return;
+        if (Touching(trigger, *object, *shape, transform,
+                     object == solid.object.get() ? -1 : solid.childIndex))
+            triggers_.Found(trigger, solid);
+    };
+    btVector3 aabbMin, aabbMax;
+    shape->getAabb(transform, aabbMin, aabbMax);
+    VisitBox(*broadphase_, nodeStack_, aabbMin, aabbMax, visit);
 }
 
 void PhysicsScene::TestTrigger(ColliderState& trigger) {
@@ -50,6 +116,7 @@ void PhysicsScene::TestTrigger(ColliderState& trigger) {
         if (Touching(trigger, object, shape, transform, childIndex)) triggers_.Found(trigger, other);
     };
     auto visit = [&](btCollisionObject* object) {
+        ++triggerCandidates_;
         if (object == &self) return;
         const ObjectTag* tag = TagOf(object);
         if (tag == nullptr) return;

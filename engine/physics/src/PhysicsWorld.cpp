@@ -42,6 +42,10 @@ bool PhysicsWorld::LayersCollide(int a, int b) const {
     return scene_->Layers().Collide(a, b);
 }
 
+std::size_t PhysicsWorld::LastStepTriggerCandidates() const {
+    return scene_->LastTriggerCandidates();
+}
+
 std::uint32_t PhysicsWorld::LayerCollisionMask(int layer) const {
     return scene_->Layers().Mask(layer);
 }
@@ -51,14 +55,14 @@ bool PhysicsWorld::Raycast(const glm::vec3& origin, const glm::vec3& direction, 
     return scene_->Raycast(origin, direction, maxDistance, hit, detail::QueryFilter{layerMask, triggers});
 }
 
-int PhysicsWorld::RaycastAll(const glm::vec3& origin, const glm::vec3& direction, float maxDistance,
-                             std::span<RaycastHit> hits, std::uint32_t layerMask,
-                             TriggerInteraction triggers) {
+QueryCount PhysicsWorld::RaycastAll(const glm::vec3& origin, const glm::vec3& direction, float maxDistance,
+                                    std::span<RaycastHit> hits, std::uint32_t layerMask,
+                                    TriggerInteraction triggers) {
     return scene_->RaycastAll(origin, direction, maxDistance, hits, detail::QueryFilter{layerMask, triggers});
 }
 
-int PhysicsWorld::OverlapSphere(const glm::vec3& center, float radius, std::span<Collider*> results,
-                                std::uint32_t layerMask, TriggerInteraction triggers) {
+QueryCount PhysicsWorld::OverlapSphere(const glm::vec3& center, float radius, std::span<Collider*> results,
+                                       std::uint32_t layerMask, TriggerInteraction triggers) {
     return scene_->OverlapSphere(center, radius, results, detail::QueryFilter{layerMask, triggers});
 }
 

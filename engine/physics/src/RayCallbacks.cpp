@@ -38,10 +38,18 @@ void NearestHit::Offer(ColliderState& state, btScalar f, const btVector3& n) {
 }
 
 void HitBuffer::Offer(ColliderState& state, btScalar fraction, const btVector3& n) {
-    if (hits_.empty() || fraction >= limit_) return;
     Collider* collider = &state.collider;
     const auto begin = hits_.begin();
     const auto end = begin + count_;
+    auto held = [&] {
+        return std::any_of(begin, end, [&](const RaycastHit& h) { return h.collider == collider; });
+    };
+    if (hits_.empty() || fraction >= limit_) {
+        // On the ray but beyond a full buffer's farthest hit: lost, unless it is a farther face of
+        // a collider already held.
+        if (fraction < 1 && count_ == static_cast<int>(hits_.size()) && !held()) overflowed_ = true;
+        return;
+    }
     // One hit per collider (a mesh reports each triangle it crosses): keep the nearest.
     auto same = std::find_if(begin, end, [&](const RaycastHit& h) { return h.collider == collider; });
     if (same != end) {
@@ -51,7 +59,10 @@ void HitBuffer::Offer(ColliderState& state, btScalar fraction, const btVector3& 
     }
     auto at = std::upper_bound(begin, begin + count_, fraction,
                                [](btScalar f, const RaycastHit& h) { return f < h.distance; });
-    if (count_ < static_cast<int>(hits_.size())) ++count_;
+    if (count_ < static_cast<int>(hits_.size()))
+        ++count_;
+    else
+        overflowed_ = true;  // the farthest held hit makes way
     std::move_backward(at, begin + count_ - 1, begin + count_);
     *at = RaycastHit{collider, {0, 0, 0}, {n.x(), n.y(), n.z()}, static_cast<float>(fraction)};
     // Once the buffer is full, nothing beyond its farthest hit can get in.

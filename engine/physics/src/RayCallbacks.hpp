@@ -55,10 +55,13 @@ class HitBuffer final : public RaySink {
     void Offer(ColliderState& collider, btScalar fraction, const btVector3& normal) override;
     /// Turns fractions into points and distances; returns the number of hits.
     int Finish(const btVector3& from, const btVector3& to, float length);
+    /// Whether a collider on the ray found no slot.
+    bool Overflowed() const { return overflowed_; }
 
   private:
     std::span<RaycastHit> hits_;
     int count_ = 0;
+    bool overflowed_ = false;
 };
 
 /// Passes the simulation library's mesh ray reports for one collider on to a sink.

@@ -23,7 +23,7 @@ std::string AppUsage(const std::string& programName) {
            "  --headless            run without a window (frames are stepped at --frame-time)\n"
            "  --frames N            quit after N frames\n"
            "  --data-dir DIR        where preferences and logs live (default: $XDG_DATA_HOME/pilfero)\n"
-           "  --assets DIR          the assets folder (default: ./assets)\n"
+           "  --assets DIR          the assets folder (default: found beside the binary, else ./assets)\n"
            "  --seed N              random seed (default: the script's, else drawn and logged)\n"
            "  --log-level L         debug, info, warning, error or off (default info)\n"
            "  --screenshot FILE     write the last frame to FILE (PNG) before quitting\n"
@@ -33,6 +33,9 @@ std::string AppUsage(const std::string& programName) {
            "  --script FILE         drive the run with the steps of FILE (docs/scripts.md)\n"
            "  --record FILE         write every input and frame time of the run to FILE\n"
            "  --replay FILE         play a recording back with its frame times\n"
+           "  --profile N           measure N frames once playable, print the figures and quit\n"
+           "  --paced               headless frames keep the pace of --frame-time in real time\n"
+           "  --version             print the version\n"
            "  --help                show this text\n";
 }
 
@@ -52,6 +55,18 @@ AppOptionsParse ParseAppOptions(const std::vector<std::string>& args) {
         std::string v;
         if (arg == "--help" || arg == "-h") {
             out.showHelp = true;
+        } else if (arg == "--version") {
+            out.showVersion = true;
+        } else if (arg == "--paced") {
+            o.paced = true;
+        } else if (arg == "--profile") {
+            std::uint64_t n = 0;
+            if (!value(v)) return out;
+            if (!ParseNumber(v, n) || n == 0 || n > kMaxProfileFrames)
+                return out.error = "--profile takes a number of frames from 1 to " +
+                                   std::to_string(kMaxProfileFrames) + ", not '" + v + "'",
+                       out;
+            o.profile = n;
         } else if (arg == "--headless") {
             o.headless = true;
         } else if (arg == "--frames") {
@@ -61,10 +76,13 @@ AppOptionsParse ParseAppOptions(const std::vector<std::string>& args) {
             o.frames = n;
         } else if (arg == "--data-dir") {
             if (!value(v)) return out;
+            if (v.empty()) return out.error = "--data-dir needs a folder; an empty one is not taken", out;
             o.dataDir = v;
         } else if (arg == "--assets") {
             if (!value(v)) return out;
+            if (v.empty()) return out.error = "--assets needs a folder; an empty one is not taken", out;
             o.assetsDir = v;
+            out.assetsGiven = true;
         } else if (arg == "--seed") {
             if (!value(v)) return out;
             std::uint32_t seed = 0;

@@ -9,6 +9,7 @@
 #include "engine/log/Log.hpp"
 #include "engine/log/LogSetup.hpp"
 #include "engine/platform/InputEvents.hpp"
+#include "engine/platform/ProcessStats.hpp"
 #include "engine/platform/Screen.hpp"
 #include "engine/prefs/DataDirectory.hpp"
 #include "engine/script/ScriptReader.hpp"
@@ -17,10 +18,13 @@
 #include <stdlib.h>
 
 #include <algorithm>
+#include <chrono>
+#include <cstdio>
 #include <fstream>
 #include <random>
 #include <sstream>
 #include <string_view>
+#include <thread>
 
 namespace engine {
 
@@ -238,6 +242,13 @@ AppRun::Outcome AppRun::RunFrames(Launch& launch) {
     World& world = launch.world;
     bool running = true;
     while (running && FramesLeft() && !world.QuitRequested() && StopSignals::Caught() == 0) {
+        // The profile's clock and counts only measure: nothing below feeds them into the frame.
+        // Whether this frame is measured is decided before it runs: the frame in which the game
+        // becomes playable, or the script runs its last step, is not a steady one.
+        const bool measured = ProfileRunning();
+        if (measured && profile_->Count() == 0) profileFirstFrame_ = frames_;
+        const double frameStart = SecondsSinceProcessStart();
+        const std::uint64_t frameAllocations = HeapAllocations();
         const std::uint64_t counter = SDL_GetPerformanceCounter();
         if (window_) {
             // While a script drives the run, what a player does in the window is not the game's.
@@ -246,7 +257,7 @@ AppRun::Outcome AppRun::RunFrames(Launch& launch) {
         }
         if (!BeforeFrame(launch)) break;
         if (player_ && player_->TakeRelaunch()) return Outcome::Relaunch;
-        if (player_ && player_->Finished() && !window_ && !options_.frames) {
+        if (player_ && player_->Finished() && !window_ && !options_.frames && !profile_) {
             log::Info("App", "Run", "the script {} has run to its end", player_->Source());
             break;
         }
@@ -262,20 +273,44 @@ AppRun::Outcome AppRun::RunFrames(Launch& launch) {
         launch.lastCounter = counter;
         if (player_ && player_->FrameTime()) dt = *player_->FrameTime();
         if (recorder_) recorder_->NoteFrame(frames_, dt, Screen::Size(), launch.input.Events());
+        FrameSample sample;
+        const std::uint64_t stepAllocations = HeapAllocations();
+        const double stepStart = SecondsSinceProcessStart();
         world.Step(dt);
+        sample.simulationSeconds = SecondsSinceProcessStart() - stepStart;
+        sample.stepAllocations = HeapAllocations() - stepAllocations;
         ++frames_;
         time_ += world.GetTime().unscaledDeltaTime;
         if (window_) {
+            const double renderStart = SecondsSinceProcessStart();
             if (hooks_.render) hooks_.render(launch.context);
             AfterFrame(launch, !running || !FramesLeft() || world.QuitRequested());
             window_->Present();
+            sample.renderSeconds = SecondsSinceProcessStart() - renderStart;
+            if (hooks_.drawCounts) {
+                const AppHooks::DrawCounts drawn = hooks_.drawCounts();
+                sample.drawCalls = drawn.drawCalls;
+                sample.sceneDrawCalls = drawn.sceneDrawCalls;
+                sample.uiDrawCalls = drawn.uiDrawCalls;
+                sample.triangles = drawn.triangles;
+            }
+        } else {
+            AfterFrame(launch, false);
+        }
+        sample.allocations = HeapAllocations() - frameAllocations;
+        NoteProgress(launch);
+        if (measured) {
+            profile_->Add(sample);
+            if (profile_->Full()) break;
+        }
+        if (window_) {
             const int target = world.GetTime().targetFrameRate;
             const double spent = static_cast<double>(SDL_GetPerformanceCounter() - counter) /
                                  static_cast<double>(SDL_GetPerformanceFrequency());
             if (target > 0 && spent < 1.0 / target)
                 SDL_Delay(static_cast<Uint32>((1.0 / target - spent) * 1000.0));
-        } else {
-            AfterFrame(launch, false);
+        } else if (options_.paced) {
+            PaceHeadlessFrame(frameStart + static_cast<double>(dt));
         }
     }
     if (!world.RunFailure().empty()) {
@@ -283,6 +318,51 @@ AppRun::Outcome AppRun::RunFrames(Launch& launch) {
         return Outcome::Failed;
     }
     return player_ && player_->Failed() ? Outcome::Failed : Outcome::Ended;
+}
+
+std::uint64_t AppRun::HeapAllocations() const {
+    return hooks_.heapAllocations ? hooks_.heapAllocations() : 0;
+}
+
+void AppRun::NoteProgress(Launch& launch) {
+    if (!hooks_.progress || (firstScreen_ && firstPlayable_)) return;
+    const AppHooks::Progress progress = hooks_.progress(launch.context);
+    const double now = SecondsSinceProcessStart();
+    // Playing implies the first screen has been passed, even if no frame showed it.
+    if (!firstScreen_ && (progress.screenShown || progress.playable)) firstScreen_ = now;
+    if (!firstPlayable_ && progress.playable) firstPlayable_ = now;
+}
+
+bool AppRun::ProfileRunning() const {
+    if (!profile_ || profile_->Full()) return false;
+    if (hooks_.progress && !firstPlayable_) return false;
+    return !player_ || player_->Finished();
+}
+
+void AppRun::PaceHeadlessFrame(double frameEnd) {
+    const double wait = frameEnd - SecondsSinceProcessStart();
+    if (wait > 0.0) std::this_thread::sleep_for(std::chrono::duration<double>(wait));
+}
+
+// Prints the profile; false when it measured fewer frames than asked for.
+bool AppRun::ReportProfile() {
+    if (!profile_) return true;
+    ProfileContext context;
+    context.headless = window_ == nullptr;
+    context.paced = window_ != nullptr || options_.paced;
+    context.heapCounted = static_cast<bool>(hooks_.heapAllocations);
+    context.requestedFrames = *options_.profile;
+    context.firstFrame = profileFirstFrame_;
+    context.firstScreenSeconds = firstScreen_;
+    context.firstPlayableSeconds = firstPlayable_;
+    context.peakResidentBytes = PeakResidentBytes();
+    std::fputs(FormatProfile(profile_->Summarize(context)).c_str(), stdout);
+    std::fflush(stdout);
+    if (profile_->Full()) return true;
+    log::Error("App", "Run", "the profile measured {} of {} frames: the run ended first{}", profile_->Count(),
+               *options_.profile,
+               hooks_.progress && !firstPlayable_ ? " (the game never became playable)" : "");
+    return false;
 }
 
 void AppRun::ReportRunFailure(const std::string& reason) {
@@ -294,7 +374,21 @@ void AppRun::ReportRunFailure(const std::string& reason) {
     const bool onScreen =
         driver != nullptr && std::string_view(driver) != "offscreen" && std::string_view(driver) != "dummy";
     if (window_ && !player_ && onScreen) {
-        const std::string text = reason + "\n\nThe log in " + dataDir_.string() + " tells more.";
+        // Message boxes do not wrap their text: it is broken between words here.
+        std::string text;
+        std::size_t column = 0;
+        std::istringstream words(reason + " (" + (dataDir_ / "pilfero.log").string() + " tells more)");
+        for (std::string word; words >> word;) {
+            if (column > 0 && column + 1 + word.size() > 56) {
+                text += '\n';
+                column = 0;
+            } else if (column > 0) {
+                text += ' ';
+                ++column;
+            }
+            text += word;
+            column += word.size();
+        }
         SDL_ShowSimpleMessageBox(SDL_MESSAGEBOX_ERROR, "Pilfero cannot run", text.c_str(), nullptr);
     }
 }
@@ -342,6 +436,7 @@ int AppRun::Run() {
     else if (options_.headless)
         Screen::SetSize(Screen::kHeadlessSize);
     if (!OpenWindow()) return 1;
+    if (options_.profile) profile_ = std::make_unique<FrameProfile>(*options_.profile);
     if (options_.record) {
         const glm::ivec2 screen = window_ ? window_->DrawableSize() : Screen::Size();
         recorder_ = std::make_unique<InputRecorder>(*options_.record, seed, screen, freshInstall);
@@ -361,6 +456,7 @@ int AppRun::Run() {
         }
         const std::uint64_t hash = HashAppState(launch->context, hooks_);
         log::Info("App", "Run", "state hash {} after {} frames", FormatStateHash(hash), frames_);
+        if (!ReportProfile()) exitCode_ = 1;
         // Not taken yet when the loop ended before a frame was drawn, or headless (the hook says why not).
         if (options_.screenshot && !screenshotTaken_) TakeScreenshot(*launch, *options_.screenshot);
         EndLaunch(*launch);

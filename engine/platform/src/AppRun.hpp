@@ -4,6 +4,7 @@
 // themselves, one per launch (a script's relaunch step ends a world and starts the next).
 
 #include "engine/platform/App.hpp"
+#include "engine/platform/FrameProfile.hpp"
 #include "engine/platform/InputRecorder.hpp"
 #include "engine/platform/ScriptPlayer.hpp"
 #include "engine/platform/SdlInput.hpp"
@@ -44,6 +45,11 @@ class AppRun {
     bool FramesLeft() const;
     void TakeScreenshot(Launch& launch, const std::filesystem::path& file);
     void EndLaunch(Launch& launch);
+    std::uint64_t HeapAllocations() const;
+    void NoteProgress(Launch& launch);
+    bool ProfileRunning() const;
+    void PaceHeadlessFrame(double frameStart);
+    bool ReportProfile();
     /// Logs why nothing playable is left, and shows it when a player looks at the window.
     void ReportRunFailure(const std::string& reason);
 
@@ -60,6 +66,11 @@ class AppRun {
     double time_ = 0.0;         // [s] the frame times stepped so far
     int exitCode_ = 0;
     bool screenshotTaken_ = false;
+    // --profile: the frames measured, and how far the game had come (seconds since process start).
+    std::unique_ptr<FrameProfile> profile_;
+    std::uint64_t profileFirstFrame_ = 0;
+    std::optional<double> firstScreen_;
+    std::optional<double> firstPlayable_;
 };
 
 }  // namespace engine

@@ -73,6 +73,18 @@ int ParseLayout(std::string_view text) {
 }  // namespace
 
 PrefsOpenResult PrefsStore::Open(const std::filesystem::path& file) {
+    // SQLite refuses longer paths with a bare "unable to open database file".
+    if (const sqlite3_vfs* vfs = sqlite3_vfs_find(nullptr); vfs != nullptr) {
+        std::error_code error;
+        const std::filesystem::path full = std::filesystem::absolute(file, error);
+        const std::size_t length = (error ? file : full).string().size();
+        if (length >= static_cast<std::size_t>(vfs->mxPathname))
+            return Failed(OpenFailure::Unavailable, file,
+                          "cannot be opened: its path is " + std::to_string(length) +
+                              " characters long, and the store takes paths shorter than " +
+                              std::to_string(vfs->mxPathname) +
+                              " (choose a data folder with a shorter path)");
+    }
     sqlite3* raw = nullptr;
     const int openCode =
         sqlite3_open_v2(file.c_str(), &raw, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE, nullptr);
@@ -107,8 +119,10 @@ PrefsOpenResult PrefsStore::Open(const std::filesystem::path& file) {
     }
     if (layout < schema::kLayoutVersion) {
         if ((code = sqlite::Execute(raw, schema::kCreateLayout)) != SQLITE_OK) {
+            // The error text is read first: the rollback, with no transaction begun, replaces it.
+            PrefsOpenResult failed = FailedQuery(raw, code, file);
             sqlite::Execute(raw, "ROLLBACK");
-            return FailedQuery(raw, code, file);
+            return failed;
         }
     }
 

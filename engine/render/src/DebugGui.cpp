@@ -130,6 +130,14 @@ void DebugGui::EndFrame() {
         if ((w->Flags & ImGuiWindowFlags_ChildWindow) != 0) continue;  // inside its parent anyway
         windowRects_.push_back({{w->Pos.x, w->Pos.y}, {w->Pos.x + w->Size.x, w->Pos.y + w->Size.y}});
     }
+    const ImDrawData* data = ImGui::GetDrawData();
+    drawCalls_ = triangles_ = 0;
+    for (int i = 0; data != nullptr && i < data->CmdListsCount; ++i)
+        for (const ImDrawCmd& command : data->CmdLists[i]->CmdBuffer)
+            if (command.UserCallback == nullptr) {
+                ++drawCalls_;
+                triangles_ += command.ElemCount / 3;
+            }
     ImGui_ImplOpenGL3_RenderDrawData(ImGui::GetDrawData());
     inFrame_ = false;
 }

@@ -39,6 +39,7 @@ const FramePlan& FramePlanner::Prepare(RenderScene& scene, const glm::vec2& scre
     plan_.towardsLight = scene.TowardsLight();
     plan_.instances.clear();
     plan_.particleVertices.clear();
+    dynamicBatcher_.BeginFrame();
 
     // Cameras by depth; equal depths keep registration order (insertion sort: few cameras, no
     // allocation, stable).
@@ -155,6 +156,7 @@ void FramePlanner::PreparePass(const RenderScene& scene, const Camera& camera, C
                   if (a.depth != b.depth) return a.depth > b.depth;
                   return a.order < b.order;
               });
+    dynamicBatcher_.Merge(pass, plan_.instances);
 }
 
 }  // namespace engine::render

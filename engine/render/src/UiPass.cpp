@@ -61,6 +61,7 @@ UiPass::UiPass(GlApi api) {
     glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA8, 1, 1, 0, GL_RGBA, GL_UNSIGNED_BYTE, pixel);
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_NEAREST);
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_NEAREST);
+    atlas_.emplace();
 }
 
 GLuint UiPass::TextureFor(const ui::TextureSource* source, std::uint64_t frame) {
@@ -96,6 +97,52 @@ GLuint UiPass::TextureFor(const ui::TextureSource* source, std::uint64_t frame) 
     return t.texture.Get();
 }
 
+UiPass::Binding UiPass::Bind(const ui::TextureSource* source, std::uint64_t frame, bool& startedOver) {
+    if (!atlas_) return Binding{TextureFor(source, frame), false, {}};
+    if (source != nullptr && atlas_->Accepts(*source)) {
+        AtlasRegion region;
+        switch (atlas_->Place(*source, frame, region)) {
+            case UiAtlas::Placed::StartedOver:
+                startedOver = true;
+                [[fallthrough]];
+            case UiAtlas::Placed::InAtlas:
+                return Binding{atlas_->Texture(), true, region};
+            case UiAtlas::Placed::DoesNotFit:
+                break;
+        }
+    }
+    const GLuint own = TextureFor(source, frame);
+    // Untextured triangles, and textures drawn white because their pixels are wrong, use the
+    // atlas's white block so they merge with their neighbours.
+    if (own == white_.Get()) return Binding{atlas_->Texture(), true, atlas_->White()};
+    return Binding{own, false, {}};
+}
+
+void UiPass::Prepare(const ui::DrawList& list, std::uint64_t frame) {
+    bindings_.resize(list.commands.size());
+    // When the atlas has to start over, the regions bound before are stale: bind again from the
+    // first command (the second round only adds to an atlas that holds nothing but this frame's
+    // textures, so it cannot start over once more).
+    for (int round = 0; round < 2; ++round) {
+        bool startedOver = false;
+        for (std::size_t i = 0; i < list.commands.size() && !startedOver; ++i)
+            bindings_[i] = Bind(list.commands[i].texture, frame, startedOver);
+        if (!startedOver) break;
+    }
+    staged_.assign(list.vertices.begin(), list.vertices.end());
+    const auto indexTotal = static_cast<std::uint32_t>(list.indices.size());
+    for (std::size_t i = 0; i < list.commands.size(); ++i) {
+        if (!bindings_[i].inAtlas) continue;
+        const ui::UiDrawCommand& command = list.commands[i];
+        const std::uint32_t first = std::min(command.firstIndex, indexTotal);
+        const std::uint32_t end = std::min(first + command.indexCount, indexTotal);
+        for (std::uint32_t k = first; k < end; ++k) {
+            const std::uint32_t v = list.indices[k];
+            staged_[v].uv = bindings_[i].region.Apply(list.vertices[v].uv);
+        }
+    }
+}
+
 std::size_t UiPass::Draw(const ui::DrawList& list, const glm::ivec2& size, std::uint64_t frame) {
     if (!program_ || list.commands.empty() || list.vertices.empty() || size.x <= 0 || size.y <= 0) return 0;
     const auto vertexCount = static_cast<std::uint32_t>(list.vertices.size());
@@ -105,6 +152,7 @@ std::size_t UiPass::Draw(const ui::DrawList& list, const glm::ivec2& size, std::
                    vertexCount);
         return 0;
     }
+    Prepare(list, frame);
     glBindVertexArray(vao_.Get());
     glBindBuffer(GL_ARRAY_BUFFER, vertices_.Get());
     glBindBuffer(GL_ELEMENT_ARRAY_BUFFER, indices_.Get());
@@ -114,7 +162,7 @@ std::size_t UiPass::Draw(const ui::DrawList& list, const glm::ivec2& size, std::
     vertexCapacity_ = std::max(vertexCapacity_, vertexBytes);
     indexCapacity_ = std::max(indexCapacity_, indexBytes);
     glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(vertexCapacity_), nullptr, GL_STREAM_DRAW);
-    glBufferSubData(GL_ARRAY_BUFFER, 0, static_cast<GLsizeiptr>(vertexBytes), list.vertices.data());
+    glBufferSubData(GL_ARRAY_BUFFER, 0, static_cast<GLsizeiptr>(vertexBytes), staged_.data());
     glBufferData(GL_ELEMENT_ARRAY_BUFFER, static_cast<GLsizeiptr>(indexCapacity_), nullptr, GL_STREAM_DRAW);
     glBufferSubData(GL_ELEMENT_ARRAY_BUFFER, 0, static_cast<GLsizeiptr>(indexBytes), list.indices.data());
 
@@ -136,21 +184,22 @@ std::size_t UiPass::Draw(const ui::DrawList& list, const glm::ivec2& size, std::
     const auto indexTotal = static_cast<std::uint32_t>(list.indices.size());
     for (std::size_t i = 0; i < list.commands.size();) {
         const ui::UiDrawCommand& head = list.commands[i];
+        const GLuint texture = bindings_[i].texture;
         const Scissor scissor = ToScissor(head.clipRect, size);
         const std::uint32_t first = std::min(head.firstIndex, indexTotal);
         std::uint32_t end = std::min(first + head.indexCount, indexTotal);
-        // Merge followers that continue the same index range with the same texture and clip.
+        // Merge followers that continue the same index range with the same bound texture and clip.
         std::size_t j = i + 1;
         for (; j < list.commands.size(); ++j) {
             const ui::UiDrawCommand& next = list.commands[j];
-            if (next.texture != head.texture || next.firstIndex != end ||
+            if (bindings_[j].texture != texture || next.firstIndex != end ||
                 !(ToScissor(next.clipRect, size) == scissor))
                 break;
             end = std::min(next.firstIndex + next.indexCount, indexTotal);
         }
         i = j;
         if (end <= first || scissor.w <= 0 || scissor.h <= 0) continue;
-        glBindTexture(GL_TEXTURE_2D, TextureFor(head.texture, frame));
+        glBindTexture(GL_TEXTURE_2D, texture);
         glScissor(scissor.x, scissor.y, scissor.w, scissor.h);
         glDrawElements(GL_TRIANGLES, static_cast<GLsizei>(end - first), GL_UNSIGNED_INT,
                        GlOffset(first * sizeof(std::uint32_t)));
@@ -162,6 +211,7 @@ std::size_t UiPass::Draw(const ui::DrawList& list, const glm::ivec2& size, std::
 }
 
 void UiPass::Evict(std::uint64_t frame, std::uint64_t maxAge) {
+    if (atlas_) atlas_->Evict(frame, maxAge);
     for (auto it = textures_.begin(); it != textures_.end();) {
         if (frame > it->second.lastUsedFrame + maxAge)
             it = textures_.erase(it);

@@ -1,12 +1,15 @@
 #pragma once
 // Draws the UI canvas's draw list over the frame: screen pixels with the origin at the top-left,
 // alpha blended, each command clipped by its rectangle. Textures are uploaded on first use and
-// again when their version changes; consecutive commands with the same texture and clip are drawn
-// in one call.
+// again when their version changes. Linear-filtered textures and untextured triangles share one
+// atlas (their UVs are mapped into it as the vertices are streamed), so consecutive commands with
+// the same clip are drawn in one call whatever their textures; other textures keep their own.
 
+#include "UiAtlas.hpp"
 #include "engine/render/gl/GlApi.hpp"
 #include "engine/render/gl/GlObject.hpp"
 #include "engine/render/gl/ShaderProgram.hpp"
+#include "engine/ui/DrawList.hpp"
 
 #include <glm/vec2.hpp>
 
@@ -14,11 +17,7 @@
 #include <cstdint>
 #include <optional>
 #include <unordered_map>
-
-namespace engine::ui {
-struct DrawList;
-struct TextureSource;
-}  // namespace engine::ui
+#include <vector>
 
 namespace engine::render {
 
@@ -38,7 +37,16 @@ class UiPass {
         bool linear = true;
         std::uint64_t lastUsedFrame = 0;
     };
+    /// What a command draws with: the GL texture and, for the atlas, where its UVs go.
+    struct Binding {
+        GLuint texture = 0;
+        bool inAtlas = false;
+        AtlasRegion region;
+    };
     GLuint TextureFor(const ui::TextureSource* source, std::uint64_t frame);
+    Binding Bind(const ui::TextureSource* source, std::uint64_t frame, bool& startedOver);
+    /// Binds every command and writes the vertices to stream, their UVs mapped into the atlas.
+    void Prepare(const ui::DrawList& list, std::uint64_t frame);
 
     std::optional<ShaderProgram> program_;
     GLint projectionLocation_ = -1;
@@ -50,6 +58,9 @@ class UiPass {
     std::size_t indexCapacity_ = 0;
     GlTexture white_;
     std::unordered_map<std::uint64_t, UiTexture> textures_;
+    std::optional<UiAtlas> atlas_;
+    std::vector<Binding> bindings_;     // per command of the list being drawn
+    std::vector<ui::UiVertex> staged_;  // the list's vertices as streamed
 };
 
 }  // namespace engine::render

@@ -6,6 +6,7 @@
 #include "engine/ui/CanvasGroup.hpp"
 #include "engine/ui/CanvasScaler.hpp"
 #include "engine/ui/Graphic.hpp"
+#include "engine/ui/MeshEffect.hpp"
 #include "engine/ui/RectMask.hpp"
 #include "engine/ui/RectTransform.hpp"
 
@@ -98,10 +99,10 @@ void CanvasBuilder::Visit(Transform& node, const Context& parent, bool isRoot) {
 
         if (Graphic* graphic = rect->GetGraphic(); graphic != nullptr && graphic->IsActiveAndEnabled()) {
             const glm::vec4 multiplier = graphic->Tint() * glm::vec4(1.0f, 1.0f, 1.0f, here.alpha);
+            ++stats_.graphics;
             if (multiplier.a > 0.0f) {  // fully transparent graphics still take pointers below
-                writer_.Begin(screenFromLocal, rect->LocalRect(), multiplier, ToClip(here.clip),
-                              rect->Effects(), scale_);
-                graphic->PopulateMesh(writer_);
+                Refresh(*graphic, *rect);
+                Emit(graphic->mesh_, screenFromLocal, multiplier, ToClip(here.clip));
             }
             if (graphic->RaycastTarget() && here.blocksRaycasts)
                 AddHit(*graphic, screenFromLocal, rect->LocalRect(), here.clip);
@@ -111,6 +112,50 @@ void CanvasBuilder::Visit(Transform& node, const Context& parent, bool isRoot) {
 
     const std::vector<Transform*>& children = node.Children();
     for (std::size_t i = 0; i < children.size(); ++i) Visit(*children[i], here, false);
+}
+
+void CanvasBuilder::Refresh(Graphic& graphic, const RectTransform& rect) {
+    GraphicMesh::Key key;
+    key.content = graphic.contentVersion_;
+    key.resources = resources_.Version();
+    key.rect = rect.LocalRect();
+    key.pixelScale = scale_;
+    for (const MeshEffect* effect : rect.Effects()) {
+        if (key.effectCount == key.effects.size()) break;
+        if (!effect->IsActiveAndEnabled()) continue;
+        key.effects[key.effectCount] = effect;
+        key.effectVersions[key.effectCount] = effect->Version();
+        ++key.effectCount;
+    }
+    GraphicMesh& mesh = graphic.mesh_;
+    if (mesh.built && mesh.key == key) return;
+    writer_.Begin(mesh, rect.LocalRect(), rect.Effects(), scale_);
+    graphic.PopulateMesh(writer_);
+    mesh.key = key;
+    mesh.built = true;
+    ++graphic.meshRebuilds_;
+    ++stats_.meshRebuilds;
+}
+
+void CanvasBuilder::Emit(const GraphicMesh& mesh, const Affine2& screenFromLocal, const glm::vec4& multiplier,
+                         const glm::vec4& clip) {
+    const auto base = static_cast<std::uint32_t>(list_.vertices.size());
+    for (const GraphicMesh::Vertex& v : mesh.vertices)
+        list_.vertices.push_back({screenFromLocal.Apply(v.local), v.uv, v.color * multiplier});
+    std::size_t next = 0;
+    for (const GraphicMesh::Run& run : mesh.runs) {
+        // Extends the previous command while texture and clip stay the same.
+        const auto indexCount = static_cast<std::uint32_t>(list_.indices.size());
+        if (list_.commands.empty() || list_.commands.back().texture != run.texture.get() ||
+            list_.commands.back().clipRect != clip ||
+            list_.commands.back().firstIndex + list_.commands.back().indexCount != indexCount) {
+            list_.commands.push_back({run.texture.get(), indexCount, 0, clip});
+            keepAlive_.push_back(run.texture);
+        }
+        for (std::uint32_t k = 0; k < run.indexCount; ++k)
+            list_.indices.push_back(base + mesh.indices[next++]);
+        list_.commands.back().indexCount += run.indexCount;
+    }
 }
 
 void CanvasBuilder::AddHit(Graphic& graphic, const Affine2& screenFromLocal, const Rect& localRect,

@@ -28,6 +28,7 @@ bool FontLibrary::Load(const std::string& name, const std::filesystem::path& fil
 void FontLibrary::Add(const std::string& name, std::unique_ptr<Font> font) {
     if (!font) return;
     fonts_.insert_or_assign(name, std::move(font));
+    ++version_;
 }
 
 Font* FontLibrary::Default() {

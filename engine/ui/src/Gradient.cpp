@@ -34,8 +34,9 @@ void Gradient::SetColor(int index, const Color& color) {
             color4_ = color;
             break;
         default:
-            break;
+            return;
     }
+    Changed();
 }
 
 void Gradient::ModifyColor(glm::vec2 normalized, glm::vec4& color) const {

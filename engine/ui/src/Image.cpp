@@ -17,10 +17,13 @@ void Image::SetSprite(const Sprite& sprite) {
     sprite_ = sprite;
     spriteName_ = sprite.name;
     resolvedName_ = sprite.name;
+    SetVerticesDirty();
 }
 
 void Image::SetSprite(std::string_view name) {
+    if (name == spriteName_) return;
     spriteName_ = name;
+    SetVerticesDirty();
     if (UiSystem* system = GetWorld().GetSystem<UiSystem>()) Resolve(system->Resources());
 }
 
@@ -28,10 +31,14 @@ void Image::ClearSprite() {
     sprite_ = Sprite{};
     spriteName_.clear();
     resolvedName_.clear();
+    SetVerticesDirty();
 }
 
 void Image::SetFillAmount(float amount) {
-    fillAmount_ = std::clamp(amount, 0.0f, 1.0f);
+    const float clamped = std::clamp(amount, 0.0f, 1.0f);
+    if (clamped == fillAmount_) return;
+    fillAmount_ = clamped;
+    SetVerticesDirty();
 }
 
 void Image::SetNativeSize() {

@@ -4,12 +4,11 @@
 
 namespace engine::ui {
 
-void MeshWriter::Begin(const Affine2& screenFromLocal, const Rect& localRect, const glm::vec4& multiplier,
-                       const glm::vec4& clip, const std::vector<MeshEffect*>& effects, float pixelScale) {
-    screenFromLocal_ = screenFromLocal;
+void MeshWriter::Begin(GraphicMesh& target, const Rect& localRect, const std::vector<MeshEffect*>& effects,
+                       float pixelScale) {
+    mesh_ = &target;
+    mesh_->Clear();
     rect_ = localRect;
-    multiplier_ = multiplier;
-    clip_ = clip;
     pixelScale_ = pixelScale;
     texture_.reset();
     effectCount_ = 0;
@@ -27,23 +26,16 @@ std::uint32_t MeshWriter::AddVertex(glm::vec2 local, glm::vec2 uv, const glm::ve
         const glm::vec2 normalized = (local - rect_.min) / size;
         for (std::size_t i = 0; i < effectCount_; ++i) effects_[i]->ModifyColor(normalized, c);
     }
-    list_.vertices.push_back({screenFromLocal_.Apply(local), uv, c * multiplier_});
-    return static_cast<std::uint32_t>(list_.vertices.size() - 1);
+    mesh_->vertices.push_back({local, uv, c});
+    return static_cast<std::uint32_t>(mesh_->vertices.size() - 1);
 }
 
 void MeshWriter::AddTriangle(std::uint32_t a, std::uint32_t b, std::uint32_t c) {
-    const TextureSource* texture = texture_.get();
-    const auto indexCount = static_cast<std::uint32_t>(list_.indices.size());
-    if (list_.commands.empty() || list_.commands.back().texture != texture ||
-        list_.commands.back().clipRect != clip_ ||
-        list_.commands.back().firstIndex + list_.commands.back().indexCount != indexCount) {
-        list_.commands.push_back({texture, indexCount, 0, clip_});
-        keepAlive_.push_back(texture_);
-    }
-    list_.indices.push_back(a);
-    list_.indices.push_back(b);
-    list_.indices.push_back(c);
-    list_.commands.back().indexCount += 3;
+    if (mesh_->runs.empty() || mesh_->runs.back().texture != texture_) mesh_->runs.push_back({texture_, 0});
+    mesh_->indices.push_back(a);
+    mesh_->indices.push_back(b);
+    mesh_->indices.push_back(c);
+    mesh_->runs.back().indexCount += 3;
 }
 
 void MeshWriter::AddQuad(const Rect& local, const glm::vec4& uv, const glm::vec4& color) {

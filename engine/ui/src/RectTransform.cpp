@@ -27,12 +27,17 @@ void EraseValue(std::vector<T*>& list, const void* value) {
 }  // namespace
 
 void RectTransform::OnCreate() {
-    std::vector<RectTransform*> rects;
-    GetGameObject().GetComponents(rects);
-    if (rects.size() > 1)
+    // Only the object's first rectangle is looked for (it is near the front of its components), and
+    // the object is reported once, so an object with very many components costs no more than that.
+    RectTransform* first = nullptr;
+    for (const auto& component : GetGameObject().Components())
+        if ((first = dynamic_cast<RectTransform*>(component.get())) != nullptr) break;
+    if (first != nullptr && first != this && !first->reportedSecond_) {
+        first->reportedSecond_ = true;
         log::Error("RectTransform", "OnCreate",
-                   "{}: the object has {} rectangles; only the first is laid out", GetGameObject().Name(),
-                   rects.size());
+                   "{}: the object has more than one rectangle; only the first is laid out",
+                   GetGameObject().Name());
+    }
     // Until the first pass the anchor reference is the parent's origin.
     writtenLocal_ = Xy(GetTransform().LocalPosition());
     wrote_ = true;

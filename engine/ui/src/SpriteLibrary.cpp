@@ -12,6 +12,7 @@ void SpriteLibrary::Add(Sprite sprite) {
     }
     std::string key = sprite.name;
     sprites_.insert_or_assign(std::move(key), std::move(sprite));
+    ++version_;
 }
 
 void SpriteLibrary::AddAtlas(const SpriteAtlas& atlas) {

@@ -12,6 +12,7 @@ namespace engine::ui {
 
 void Text::SetSpriteLibrary(std::shared_ptr<const SpriteLibrary> library) {
     spriteLibrary_ = std::move(library);
+    SetVerticesDirty();
 }
 
 void Text::PopulateMesh(MeshWriter& writer) {

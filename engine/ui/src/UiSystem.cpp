@@ -99,7 +99,8 @@ void UiSystem::Rebuild(World& world) {
     keepAlive_.clear();
     const std::size_t previousHits = hitCount_;
     hitCount_ = 0;
-    CanvasBuilder builder(drawList_, keepAlive_, hits_, hitCount_, resources_);
+    lastPass_ = PassStats{};
+    CanvasBuilder builder(drawList_, keepAlive_, hits_, hitCount_, resources_, lastPass_);
     const glm::vec2 screen(static_cast<float>(screenSize_.x), static_cast<float>(screenSize_.y));
     for (Canvas* canvas : order_)
         if (canvas->IsActiveAndEnabled() && IsRootCanvas(*canvas)) builder.Build(*canvas, screen);

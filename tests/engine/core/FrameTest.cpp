@@ -4,6 +4,9 @@
 
 #include <gtest/gtest.h>
 
+#include <functional>
+#include <string>
+
 namespace engine::test {
 namespace {
 
@@ -80,6 +83,67 @@ TEST(FrameTest, ComponentAddedDuringUpdateStartsNextFrame) {
     world.Step(0.016f);
     EXPECT_EQ(journal,
               (Journal{"S:create", "S:enable", "S:start", "S:update", "S:late", "S:update", "S:late"}));
+}
+
+// Overrides only the hooks it is given; every call it gets goes into the journal.
+class PartialHooks : public Component {
+  public:
+    PartialHooks(Journal& journal, std::string tag, bool fixed, bool update, bool late)
+        : journal_(journal), tag_(std::move(tag)), fixed_(fixed), update_(update), late_(late) {}
+
+    std::function<void(PartialHooks&)> onUpdate;  // runs inside OnUpdate when set
+
+  protected:
+    void OnFixedUpdate(float dt) override {
+        if (!fixed_) return Component::OnFixedUpdate(dt);  // as if not overridden
+        journal_.push_back(tag_ + ":fixed");
+    }
+    void OnUpdate(float dt) override {
+        if (!update_) return Component::OnUpdate(dt);
+        journal_.push_back(tag_ + ":update");
+        if (onUpdate) onUpdate(*this);
+    }
+    void OnLateUpdate(float dt) override {
+        if (!late_) return Component::OnLateUpdate(dt);
+        journal_.push_back(tag_ + ":late");
+    }
+
+  private:
+    Journal& journal_;
+    std::string tag_;
+    bool fixed_, update_, late_;
+};
+
+// Each phase visits only the components that override its hook, in creation order, however the
+// components are mixed, switched, added and destroyed around the ones that left a list.
+TEST(FrameTest, PhasesCallOnlyOverriddenHooksInCreationOrder) {
+    Journal journal;
+    World world;
+    auto add = [&](const char* tag, bool fixed, bool update, bool late) -> PartialHooks& {
+        return world.CreateGameObject(tag).AddComponent<PartialHooks>(journal, tag, fixed, update, late);
+    };
+    add("none", false, false, false);
+    PartialHooks& a = add("a", true, true, false);
+    add("b", false, false, true);
+    PartialHooks& c = add("c", false, true, true);
+    // One frame of 0.02 s runs one fixed step.
+    world.Step(0.02f);
+    EXPECT_EQ(journal, (Journal{"a:fixed", "a:update", "c:update", "b:late", "c:late"}));
+
+    // A component that left every list is destroyed; one still listed is switched off; a new one
+    // joins at the end, and one destroys itself (deferred) while being called.
+    journal.clear();
+    world.Destroy(*world.FindFirstActive<PartialHooks>());  // "none"
+    a.SetEnabled(false);
+    add("d", true, true, true);
+    c.onUpdate = [&](PartialHooks& self) { self.GetWorld().Destroy(self.GetGameObject()); };
+    world.Step(0.02f);
+    EXPECT_EQ(journal, (Journal{"d:fixed", "c:update", "d:update", "b:late", "c:late", "d:late"}));
+
+    journal.clear();
+    a.SetEnabled(true);
+    world.Step(0.02f);
+    EXPECT_EQ(journal, (Journal{"a:fixed", "d:fixed", "a:update", "d:update", "b:late", "d:late"}));
 }
 
 }  // namespace

@@ -67,6 +67,30 @@ TEST_F(LifecycleTest, DisabledComponentStartsOnlyWhenEnabled) {
               (Journal{"R:create", "R:enable", "R:disable", "R:enable", "R:start", "R:update", "R:late"}));
 }
 
+// The start queue keeps each component's place: taking some out (destroyed at once, or inside a
+// construction scope) or switching one off and on leaves the others starting in their order.
+TEST_F(LifecycleTest, StartQueueSurvivesRemovalsAnywhereInIt) {
+    std::vector<GameObject*> objects;
+    for (const char* tag : {"a", "b", "c", "d", "e", "f"}) {
+        objects.push_back(&world.CreateGameObject(tag));
+        objects.back()->AddComponent<Recorder>(journal, tag).recordFrames_ = false;
+    }
+    world.DestroyImmediate(*objects[0]);  // the first
+    world.DestroyImmediate(*objects[3]);  // the middle
+    objects[1]->SetActive(false);         // switched off and on before it started: keeps its place
+    objects[1]->SetActive(true);
+    {
+        const World::ConstructionScope scope(world);
+        GameObject& g = world.CreateGameObject("g");
+        g.AddComponent<Recorder>(journal, "g");
+        world.DestroyImmediate(g);  // never created, never started
+    }
+    world.DestroyImmediate(*objects[5]);  // the last
+    journal.clear();
+    world.Step(0.016f);
+    EXPECT_EQ(journal, (Journal{"b:start", "c:start", "e:start"}));
+}
+
 TEST_F(LifecycleTest, ConstructionScopeDefersCreationUntilAllObjectsExist) {
     GameObject* second = nullptr;
     {

@@ -1,8 +1,12 @@
+#include "engine/core/TransformWatcher.hpp"
 #include "engine/core/World.hpp"
 
 #include <gtest/gtest.h>
 
 #include <glm/gtc/epsilon.hpp>
+
+#include <functional>
+#include <map>
 
 namespace engine::test {
 namespace {
@@ -70,6 +74,102 @@ TEST_F(TransformTest, RootsAndChildrenFollowReparenting) {
     child.SetParent(nullptr);
     EXPECT_EQ(parent.ChildCount(), 0u);
     EXPECT_EQ(world.ActiveScene().RootObjects().size(), 2u);
+}
+
+// World rotation and scale are cached with the matrix: every kind of write above a transform must
+// reach it, whether its cache was read (warm) before the write or not.
+TEST_F(TransformTest, CachedWorldPoseFollowsEveryWriteAbove) {
+    Transform& grandchild = world.CreateGameObject("Grandchild", &child).GetTransform();
+    Transform& other = world.CreateGameObject("Other").GetTransform();
+    other.SetLocalEulerAngles({30, 0, 0});
+    other.SetLocalScale({1, 4, 1});
+    const std::vector<std::pair<const char*, std::function<void()>>> writes = {
+        {"parent turns",
+         [&] {
+             parent.SetLocalEulerAngles({0, 40, 0});
+         }},
+        {"parent scales",
+         [&] {
+             parent.SetLocalScale({2, 3, 1});
+         }},
+        {"child turns in the world",
+         [&] {
+             child.SetRotation(EulerDegrees({10, 20, 0}));
+         }},
+        {"child position and rotation",
+         [&] {
+             child.SetLocalPositionAndRotation({1, 0, 0}, EulerDegrees({0, 0, 15}));
+         }},
+        {"child moves under another parent", [&] { child.SetParent(&other, false); }},
+        {"the new parent turns",
+         [&] {
+             other.SetLocalEulerAngles({0, 0, 70});
+         }},
+    };
+    child.SetParent(&parent, false);
+    grandchild.SetLocalEulerAngles({5, 0, 0});
+    grandchild.SetLocalScale({0.5f, 0.5f, 0.5f});
+    for (const bool warm : {true, false})
+        for (const auto& [what, write] : writes) {
+            if (warm) (void)grandchild.Rotation();
+            write();
+            const Transform& above = *grandchild.Parent();
+            const glm::quat expected = above.Rotation() * grandchild.LocalRotation();
+            EXPECT_NEAR(std::abs(glm::dot(grandchild.Rotation(), expected)), 1.0f, 1e-5f) << what;
+            ExpectNear(grandchild.LossyScale(), above.LossyScale() * grandchild.LocalScale());
+            ExpectNear(grandchild.Position(),
+                       glm::vec3(above.LocalToWorld() * glm::vec4(grandchild.LocalPosition(), 1)));
+        }
+}
+
+// Counts the moves each watched transform reports.
+struct MoveCounter final : TransformWatcher {
+    std::map<std::uint32_t, int> moves;
+    void OnTransformMoved(std::uint32_t slot) override { ++moves[slot]; }
+};
+
+TEST_F(TransformTest, WatchersHearOfMovesAboveAndABatchWalksEachSubtreeOnce) {
+    // A chain of bones: parent > child > tip, each watched under its depth.
+    Transform& tip = world.CreateGameObject("Tip", &child).GetTransform();
+    child.SetParent(&parent, false);
+    MoveCounter counter;
+    parent.SetWatcher(&counter, 0);
+    child.SetWatcher(&counter, 1);
+    tip.SetWatcher(&counter, 2);
+
+    parent.SetLocalPosition({1, 0, 0});
+    EXPECT_EQ(counter.moves, (std::map<std::uint32_t, int>{{0, 1}, {1, 1}, {2, 1}}));
+
+    // Without a batch every bone written tells its whole subtree: tip hears of all three writes.
+    counter.moves.clear();
+    for (Transform* bone : {&parent, &child, &tip}) bone->SetLocalRotation(EulerDegrees({0, 10, 0}));
+    EXPECT_EQ(counter.moves, (std::map<std::uint32_t, int>{{0, 1}, {1, 2}, {2, 3}}));
+
+    // In a batch once each; the poses and versions still come out current.
+    counter.moves.clear();
+    const std::uint64_t tipVersion = tip.Version();
+    {
+        const Transform::MoveBatch batch;
+        for (Transform* bone : {&parent, &child, &tip}) bone->SetLocalRotation(EulerDegrees({0, 20, 0}));
+    }
+    EXPECT_EQ(counter.moves, (std::map<std::uint32_t, int>{{0, 1}, {1, 1}, {2, 1}}));
+    EXPECT_GT(tip.Version(), tipVersion);
+    ExpectNear(tip.Forward(), glm::vec3(std::sin(glm::radians(60.0f)), 0, std::cos(glm::radians(60.0f))));
+
+    // A read inside a batch makes the next write tell the subtree again, so nothing reads stale.
+    counter.moves.clear();
+    {
+        const Transform::MoveBatch batch;
+        child.SetLocalRotation(EulerDegrees({0, 0, 0}));
+        ExpectNear(tip.Forward(), glm::vec3(std::sin(glm::radians(40.0f)), 0, std::cos(glm::radians(40.0f))));
+        parent.SetLocalRotation(EulerDegrees({0, 0, 0}));
+        ExpectNear(tip.Forward(), glm::vec3(std::sin(glm::radians(20.0f)), 0, std::cos(glm::radians(20.0f))));
+    }
+    EXPECT_EQ(counter.moves, (std::map<std::uint32_t, int>{{0, 1}, {1, 2}, {2, 2}}));
+
+    for (Transform* bone : {&parent, &child, &tip}) bone->SetWatcher(nullptr);
+    parent.SetLocalPosition({2, 0, 0});
+    EXPECT_EQ(counter.moves.size(), 3u) << "no watcher is told once it stopped watching";
 }
 
 }  // namespace

@@ -176,5 +176,45 @@ TEST_F(ColliderNavMeshSourcesTest, ASurfaceBuildsFromTheHousesBoxes) {
     EXPECT_FALSE(bareNavigation.HasNavMesh());
 }
 
+// A stage switched on builds its surface at once and asks again a frame later: the second ask,
+// with nothing changed, keeps the installed surface instead of building the same one again.
+TEST_F(ColliderNavMeshSourcesTest, ABuildOfUnchangedSourcesKeepsTheInstalledSurface) {
+    GameObject& floor = Child("Floor", {0.0f, -0.05f, 0.0f});
+    floor.AddComponent<BoxCollider>().SetSize({10.0f, 0.1f, 10.0f});
+    GameObject& crate = Child("Crate", {2.0f, 0.5f, 2.0f});
+    crate.AddComponent<BoxCollider>();
+    auto& surface = root.AddComponent<NavMeshSurface>();
+    GameObject& other = world.CreateGameObject("Other");
+    world.CreateGameObject("Floor", &other.GetTransform()).AddComponent<BoxCollider>().SetSize({4, 0.1f, 4});
+    auto& otherSurface = other.AddComponent<NavMeshSurface>();
+
+    struct Case {
+        const char* change;
+        std::function<void()> apply;
+        bool rebuilds;
+    };
+    const std::vector<Case> cases = {
+        {"nothing", [] {}, false},
+        {"a source moved",
+         [&] {
+             floor.GetTransform().SetPosition({0.5f, -0.05f, 0.0f});
+         },
+         true},
+        {"nothing again", [] {}, false},
+        {"a setting", [&] { surface.Settings().agentRadius = 0.3f; }, true},
+        {"a source switched off", [&] { crate.SetActive(false); }, true},
+        {"a source back on", [&] { crate.SetActive(true); }, true},
+        {"another surface installed meanwhile", [&] { ASSERT_TRUE(otherSurface.BuildNavMesh()); }, true},
+    };
+    ASSERT_TRUE(surface.BuildNavMesh());
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.change);
+        c.apply();
+        const std::uint64_t before = navigation.NavMeshVersion();
+        (void)surface.BuildNavMesh();
+        EXPECT_EQ(navigation.NavMeshVersion() != before, c.rebuilds);
+    }
+}
+
 }  // namespace
 }  // namespace engine::test

@@ -192,6 +192,79 @@ TEST_F(RaycastTest, QueriesSeeCollidersMovedOrAddedThisFrame) {
     EXPECT_TRUE(physics.Raycast({0, -5, 0}, {0, 0, 1}, 50.0f, hit));
 }
 
+// Only what moved is brought in before a query: every way a collider can come to move, be
+// re-registered or share its transform must still reach the next ray.
+struct MoveCase {
+    const char* name;
+    // Builds, settles with a step, then moves; returns the collider a ray down +Z from
+    // (x, 0, 0) must hit next, and sets x.
+    std::function<Collider*(RaycastTest&, float& x)> run;
+};
+
+TEST_F(RaycastTest, QueriesSeeOnlyAndEveryMoveSinceTheLastLook) {
+    const std::vector<MoveCase> cases = {
+        {"a grandparent written in a batch, bone by bone",
+         [](RaycastTest& t, float& x) -> Collider* {
+             GameObject& root = t.Object("root", {0, 0, 0});
+             GameObject& bone = t.Object("bone", {0, 0, 0}, &root.GetTransform());
+             auto& box = t.Object("limb", {0, 0, 5}, &bone.GetTransform()).AddComponent<BoxCollider>();
+             t.Steps(1);
+             const Transform::MoveBatch batch;
+             bone.GetTransform().SetLocalRotation(glm::quat(1, 0, 0, 0));
+             root.GetTransform().SetLocalPosition({7, 0, 0});
+             x = 7;
+             return &box;
+         }},
+        {"a body's transform carrying its own collider and a second one",
+         [](RaycastTest& t, float& x) -> Collider* {
+             GameObject& go = t.Object("pair", {0, 0, 5});
+             go.AddComponent<BoxCollider>();
+             auto& second = go.AddComponent<SphereCollider>();
+             second.SetCenter({0, 3, 0});
+             go.AddComponent<Rigidbody>().SetKinematic(true);
+             t.Steps(1);
+             go.GetTransform().SetPosition({-4, -3, 5});
+             x = -4;
+             return &second;
+         }},
+        {"a collider switched off while its move waited, and another switched on",
+         [](RaycastTest& t, float& x) -> Collider* {
+             BoxCollider& gone = t.Box("gone", {0, 0, 5}, {1, 1, 1});
+             t.Steps(1);
+             gone.GetTransform().SetPosition({3, 0, 5});
+             gone.SetEnabled(false);
+             BoxCollider& fresh = t.Box("fresh", {0, 0, 5}, {1, 1, 1});
+             RaycastHit between;
+             EXPECT_TRUE(t.physics.Raycast({0, 0, 0}, {0, 0, 1}, 50.0f, between));
+             fresh.GetTransform().SetPosition({5, 0, 5});
+             x = 5;
+             return &fresh;
+         }},
+        {"a collider switched off, moved, and on again",
+         [](RaycastTest& t, float& x) -> Collider* {
+             BoxCollider& box = t.Box("box", {0, 0, 5}, {1, 1, 1});
+             t.Steps(1);
+             box.SetEnabled(false);
+             box.GetTransform().SetPosition({-6, 0, 5});
+             box.SetEnabled(true);
+             x = -6;
+             return &box;
+         }},
+    };
+    for (const MoveCase& c : cases) {
+        SCOPED_TRACE(c.name);
+        float x = 0;
+        Collider* expected = c.run(*this, x);
+        RaycastHit hit;
+        ASSERT_TRUE(physics.Raycast({x, 0, 0}, {0, 0, 1}, 50.0f, hit));
+        EXPECT_EQ(hit.collider, expected);
+        EXPECT_FALSE(physics.Raycast({0, 0, 0}, {0, 0, 1}, 50.0f, hit)) << "nothing is left behind";
+        // Nothing carries over into the next case.
+        while (!world.ActiveScene().RootObjects().empty())
+            world.DestroyImmediate(*world.ActiveScene().RootObjects().front());
+    }
+}
+
 TEST_F(RaycastTest, HitsOnABodyNameThePartHit) {
     GameObject& body = Object("body", {0, 0, 0});
     body.AddComponent<Rigidbody>().SetKinematic(true);

@@ -1,5 +1,6 @@
 #include "PhysicsTestSupport.hpp"
 
+#include <algorithm>
 #include <functional>
 #include <utility>
 
@@ -146,6 +147,47 @@ TEST_F(TriggerTest, LayersThatDoNotCollideReportNothing) {
     physics.SetLayerCollision(5, 3, true);
     Steps(1);
     EXPECT_EQ(Take(), (Lines{"Zone enter:Ball", "Ball enter:Zone"}));
+}
+
+// Zones on a layer that meets neither itself nor the walls, crowded on one spot with a ball and a
+// two-part cart among them: every zone meets every solid part, and the pass looks at a number of
+// candidates that grows with the crowd, not with its pairs (a few, or the whole crowd per solid).
+TEST_F(TriggerTest, ACrowdOfTriggersThatMeetOnlySolidsIsFoundInWorkInProportionToIt) {
+    constexpr int kZoneLayer = 14;
+    constexpr int kSolidLayer = 5;
+    physics.SetLayerCollision(kZoneLayer, kZoneLayer, false);
+    physics.SetLayerCollision(kZoneLayer, 0, false);
+    for (const int zones : {3, 2000}) {
+        SCOPED_TRACE(zones);
+        std::vector<GameObject*> made;
+        for (int i = 0; i < zones; ++i) {
+            BoxCollider& zone = Box("Zone", {0.0001f * static_cast<float>(i), 0, 0}, {2, 2, 2}, kZoneLayer);
+            zone.SetTrigger(true);
+            made.push_back(&zone.GetGameObject());
+        }
+        made.push_back(&Box("Wall", {0, 0, 0}, {1, 1, 1}).GetGameObject());
+        SphereCollider& ball = Sphere("Ball", {0, 0, 0}, 0.25f, kSolidLayer);
+        ball.GetGameObject().AddComponent<TriggerLog>(lines);
+        made.push_back(&ball.GetGameObject());
+        GameObject& cart = Object("Cart", {0, 0, 0});
+        cart.SetLayer(kSolidLayer);
+        cart.AddComponent<Rigidbody>().SetKinematic(true);
+        cart.AddComponent<TriggerLog>(lines);
+        for (const float x : {-0.3f, 0.3f}) {
+            GameObject& part = Object("Part", {x, 0, 0}, &cart.GetTransform());
+            part.SetLayer(kSolidLayer);
+            part.AddComponent<SphereCollider>().SetRadius(0.2f);
+        }
+        made.push_back(&cart);
+        Steps(3);  // as each part of a new body settles in
+        const Lines seen = Take();
+        EXPECT_EQ(std::count(seen.begin(), seen.end(), "Ball enter:Zone"), zones);
+        EXPECT_EQ(std::count(seen.begin(), seen.end(), "Cart enter:Zone"), 2 * zones) << "once per part";
+        EXPECT_EQ(seen.size(), static_cast<std::size_t>(3 * zones)) << "the wall meets no zone";
+        EXPECT_LE(physics.LastStepTriggerCandidates(), static_cast<std::size_t>(10 * zones + 100));
+        for (GameObject* object : made) world.DestroyImmediate(*object);
+        Take();
+    }
 }
 
 TEST_F(TriggerTest, EachPartOfABodyIsItsOwnPair) {

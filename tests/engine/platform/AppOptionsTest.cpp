@@ -26,7 +26,10 @@ TEST(AppOptionsTest, ReadsEveryOption) {
                                          "--service",
                                          "ads.fill_rate=0.5",
                                          "--service",
-                                         "analytics.engine_enabled=false"});
+                                         "analytics.engine_enabled=false",
+                                         "--profile",
+                                         "600",
+                                         "--paced"});
     ASSERT_TRUE(parsed.error.empty()) << parsed.error;
     const AppOptions& o = parsed.options;
     EXPECT_TRUE(o.headless);
@@ -41,6 +44,10 @@ TEST(AppOptionsTest, ReadsEveryOption) {
     EXPECT_EQ(o.height, 400);
     EXPECT_EQ(o.serviceSettings,
               (std::vector<std::string>{"ads.fill_rate=0.5", "analytics.engine_enabled=false"}));
+    EXPECT_EQ(o.profile, 600u);
+    EXPECT_TRUE(o.paced);
+    EXPECT_TRUE(parsed.assetsGiven);
+    EXPECT_FALSE(ParseAppOptions({"--headless"}).assetsGiven) << "the assets are then looked for";
 }
 
 TEST(AppOptionsTest, ScriptsRecordingsAndReplaysNameTheirFilesAndNoSeedMeansDrawOne) {
@@ -80,7 +87,10 @@ INSTANTIATE_TEST_SUITE_P(
         BadArgs{{"--script"}, "--script needs a value"}, BadArgs{{"--record", ""}, "--record needs a file"},
         BadArgs{{"--script", "a", "--replay", "b"}, "cannot be given together"},
         BadArgs{{"--service", "ads.fill_rate"}, "KEY=VALUE"}, BadArgs{{"--service", "=1"}, "KEY=VALUE"},
-        BadArgs{{"--fast"}, "unknown option '--fast'"}));
+        BadArgs{{"--data-dir", ""}, "--data-dir needs a folder"},
+        BadArgs{{"--assets", ""}, "--assets needs a folder"},
+        BadArgs{{"--profile", "0"}, "from 1 to 1000000"}, BadArgs{{"--profile", "1000001"}, "from 1 to"},
+        BadArgs{{"--profile"}, "--profile needs a value"}, BadArgs{{"--fast"}, "unknown option '--fast'"}));
 
 TEST(AppOptionsTest, AStoppedClockAndTheShortestAndLongestFramesAreAccepted) {
     for (const char* seconds : {"0", "0.0001", "1"}) {
@@ -89,8 +99,9 @@ TEST(AppOptionsTest, AStoppedClockAndTheShortestAndLongestFramesAreAccepted) {
     }
 }
 
-TEST(AppOptionsTest, HelpIsRecognised) {
+TEST(AppOptionsTest, HelpAndVersionAreRecognised) {
     EXPECT_TRUE(ParseAppOptions({"--help"}).showHelp);
+    EXPECT_TRUE(ParseAppOptions({"--version"}).showVersion);
 }
 
 }  // namespace

@@ -64,6 +64,53 @@ TEST_F(FramePlannerTest, TransparentDrawsComeBackToFrontAfterOpaques) {
     EXPECT_EQ(plan.instances[pass.transparent[0].mesh.firstInstance].model[3], glm::vec4(0, 0, 9, 1));
 }
 
+struct ConeMergeCase {
+    const char* name;
+    glm::vec3 sign;                ///< where a glass box of another material stands
+    std::size_t transparentDraws;  ///< after merging
+};
+
+class ConeMergeTest : public FramePlannerTest, public ::testing::WithParamInterface<ConeMergeCase> {};
+
+// Three cones (dynamic meshes of one material) at depths 9, 6 and 3 in front of the camera, and a
+// glass box of another material sorting between them. A cone joins the first only where it does
+// not overlap, on screen, what it would be drawn ahead of.
+TEST_P(ConeMergeTest, ConesMergeUnlessTheyWouldJumpAheadOfSomethingTheyCover) {
+    AddCamera({0, 0, 0}, {0, 0, 10});
+    auto coneMaterial = std::make_shared<Material>("Cones", ShadingModel::Unlit, BlendMode::Transparent);
+    std::vector<MeshRenderer*> cones;
+    for (float z : {9.0f, 6.0f, 3.0f}) {
+        auto mesh = std::make_shared<Mesh>(*UnitBox());
+        mesh->SetDynamic(true);
+        GameObject& object = world.CreateGameObject("Cone");
+        object.GetTransform().SetPosition({z == 6.0f ? 2.0f : -2.0f, 0, z});
+        cones.push_back(&object.AddComponent<MeshRenderer>(mesh, coneMaterial));
+    }
+    cones[1]->SetTint({1, 0.5f, 0.5f, 1});
+    AddBox("Sign", GetParam().sign, glass);
+    const FramePlan& plan = Prepare();
+    const CameraPass& pass = plan.ActivePasses()[0];
+    ASSERT_EQ(pass.transparent.size(), GetParam().transparentDraws);
+    const TransparentDraw& first = pass.transparent[0];
+    ASSERT_EQ(first.mesh.material, coneMaterial.get());
+    if (GetParam().transparentDraws == 2) {
+        // All three in one world-space mesh, back to front, the tint in the colours.
+        const Mesh& merged = *first.mesh.mesh;
+        ASSERT_EQ(merged.VertexCount(), 3 * UnitBox()->VertexCount());
+        const std::size_t n = UnitBox()->VertexCount();
+        EXPECT_NEAR(merged.Positions()[0].z, 9.0f + UnitBox()->Positions()[0].z, 1e-5f);
+        EXPECT_NEAR(merged.Positions()[n].x, 2.0f + UnitBox()->Positions()[0].x, 1e-5f);
+        EXPECT_EQ(merged.Colors()[n].g, 0.5f);
+        EXPECT_EQ(merged.Colors()[0].g, 1.0f);
+        EXPECT_EQ(plan.instances[first.mesh.firstInstance].model, glm::mat4(1.0f));
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Signs, ConeMergeTest,
+                         ::testing::Values(ConeMergeCase{"ClearOfTheCones", {0, 4, 7.5f}, 2},
+                                           ConeMergeCase{"UnderTheNearCone", {-2, 0, 4.5f}, 3}),
+                         [](const auto& info) { return std::string(info.param.name); });
+
 TEST_F(FramePlannerTest, CullsByLayerMaskAndFrustum) {
     Camera& camera = AddCamera({0, 0, 0}, {0, 0, 10});
     AddBox("Seen", {0, 0, 5}, opaque);

@@ -172,6 +172,95 @@ TEST_F(RenderedFrameTest, UiQuadsAppearInScreenPixelsWithTheirColoursTexturesAnd
     EXPECT_TRUE(ColourNear(Average(Frame(&list), 242, 22, 258, 38), {0, 0, 1}));
 }
 
+ui::TextureSource Solid(std::uint64_t id, int size, std::array<std::uint8_t, 4> rgba) {
+    ui::TextureSource t{
+        .id = id, .version = 1, .width = size, .height = size, .rgba = {}, .linearFilter = true};
+    for (int i = 0; i < size * size; ++i) t.rgba.insert(t.rgba.end(), rgba.begin(), rgba.end());
+    return t;
+}
+
+TEST_F(RenderedFrameTest, UiTexturesShareOneAtlasSoMixedQuadsAreOneDrawAndSampleAsBefore) {
+    AddCamera({0, 0, -5}, {0, 0, 0}, {0.2f, 0.2f, 0.2f, 1});
+    // 64 x 64 in four quadrants: red, green (top), blue, white (bottom).
+    ui::TextureSource quadrants{
+        .id = 9101, .version = 1, .width = 64, .height = 64, .rgba = {}, .linearFilter = true};
+    for (int y = 0; y < 64; ++y)
+        for (int x = 0; x < 64; ++x) {
+            const bool right = x >= 32, bottom = y >= 32;
+            const std::array<std::uint8_t, 4> c =
+                !bottom ? (right ? std::array<std::uint8_t, 4>{0, 255, 0, 255}
+                                 : std::array<std::uint8_t, 4>{255, 0, 0, 255})
+                        : (right ? std::array<std::uint8_t, 4>{255, 255, 255, 255}
+                                 : std::array<std::uint8_t, 4>{0, 0, 255, 255});
+            quadrants.rgba.insert(quadrants.rgba.end(), c.begin(), c.end());
+        }
+    // Tiny and stretched: its edge pixels show whether sampling at the border clamps as before.
+    ui::TextureSource yellow = Solid(9102, 4, {255, 255, 0, 255});
+    ui::TextureSource magenta = Solid(9103, 8, {255, 0, 255, 255});
+
+    ui::DrawList list;
+    for (int round = 0; round < 2; ++round) {  // textures alternate, as text and icons do on a HUD
+        const float y = 10.0f + 110.0f * static_cast<float>(round);
+        AddQuad(list, {10, y, 64, 64}, {1, 1, 1, 1}, &quadrants);
+        AddQuad(list, {90, y, 80, 80}, {1, 1, 1, 1}, &yellow);
+        AddQuad(list, {180, y, 40, 40}, {0, 1, 1, 1});  // untextured
+        AddQuad(list, {230, y, 40, 40}, {1, 1, 1, 1}, &magenta);
+    }
+    const Image image = Frame(&list);
+    EXPECT_EQ(stats.uiDrawCalls, 1u) << "one texture bound, one clip: one call";
+    for (int round = 0; round < 2; ++round) {
+        const int y = 10 + 110 * round;
+        EXPECT_TRUE(ColourNear(Average(image, 12, y + 2, 40, y + 30), {1, 0, 0}));
+        EXPECT_TRUE(ColourNear(Average(image, 44, y + 2, 72, y + 30), {0, 1, 0}));
+        EXPECT_TRUE(ColourNear(Average(image, 12, y + 34, 40, y + 62), {0, 0, 1}));
+        EXPECT_TRUE(ColourNear(Average(image, 44, y + 34, 72, y + 62), {1, 1, 1}));
+        EXPECT_TRUE(ColourNear(Average(image, 90, y, 91, y + 1), {1, 1, 0}, 0.01f)) << "edge clamps";
+        EXPECT_TRUE(ColourNear(Average(image, 169, y + 79, 170, y + 80), {1, 1, 0}, 0.01f)) << "edge clamps";
+        EXPECT_TRUE(ColourNear(Average(image, 182, y + 2, 218, y + 38), {0, 1, 1}));
+        EXPECT_TRUE(ColourNear(Average(image, 230, y, 270, y + 40), {1, 0, 1}, 0.01f));
+    }
+
+    // A new version is uploaded into its place.
+    yellow.rgba.assign(yellow.rgba.size(), 255);
+    ++yellow.version;
+    EXPECT_TRUE(ColourNear(Average(Frame(&list), 92, 12, 168, 88), {1, 1, 1}));
+}
+
+TEST_F(RenderedFrameTest, AFullUiAtlasStartsOverWithTheFramesTexturesAndWhatDoesNotFitKeepsItsOwn) {
+    AddCamera({0, 0, -5}, {0, 0, 0}, {0, 0, 0, 1});
+    // Four of these fill a 2048 atlas.
+    const std::array<std::array<std::uint8_t, 4>, 6> colours{{{255, 0, 0, 255},
+                                                              {0, 255, 0, 255},
+                                                              {0, 0, 255, 255},
+                                                              {255, 255, 0, 255},
+                                                              {0, 255, 255, 255},
+                                                              {255, 0, 255, 255}}};
+    std::vector<ui::TextureSource> pages;
+    for (std::size_t i = 0; i < colours.size(); ++i) pages.push_back(Solid(9200 + i, 1000, colours[i]));
+    auto draw = [&](std::initializer_list<std::size_t> which) {
+        ui::DrawList list;
+        float x = 5.0f;
+        for (std::size_t i : which) {
+            AddQuad(list, {x, 100, 40, 40}, {1, 1, 1, 1}, &pages[i]);
+            x += 50.0f;
+        }
+        const Image image = Frame(&list);
+        x = 5.0f;
+        for (std::size_t i : which) {
+            const auto& c = colours[i];
+            EXPECT_TRUE(
+                ColourNear(Average(image, static_cast<int>(x) + 2, 102, static_cast<int>(x) + 38, 138),
+                           glm::vec3(c[0], c[1], c[2]) / 255.0f))
+                << "texture " << i;
+            x += 50.0f;
+        }
+        return stats.uiDrawCalls;
+    };
+    EXPECT_EQ(draw({0, 1, 2, 3}), 1u) << "four fit";
+    EXPECT_EQ(draw({4, 5}), 1u) << "the idle four make room";
+    EXPECT_EQ(draw({0, 1, 2, 3, 4}), 2u) << "one of five keeps a texture of its own";
+}
+
 TEST_F(RenderedFrameTest, UiQuadAtAlphaZeroLeavesTheFrameUnchanged) {
     auto material = std::make_shared<Material>("Walls");
     Add(BuildSlab(), material, {0, 0, 0}, true);
@@ -183,6 +272,51 @@ TEST_F(RenderedFrameTest, UiQuadAtAlphaZeroLeavesTheFrameUnchanged) {
     const Image withInvisibleQuad = Frame(&list);
     EXPECT_EQ(stats.uiDrawCalls, 1u);
     EXPECT_EQ(plain.rgba, withInvisibleQuad.rgba);
+}
+
+TEST_F(RenderedFrameTest, OverlappingConesRebuiltEveryFrameAreOneDrawThatBlendsAsSeparateDraws) {
+    auto coneMaterial = std::make_shared<Material>("Cones", ShadingModel::Unlit, BlendMode::Transparent);
+    auto makeCone = [](const Color& color) {
+        auto cone = std::make_shared<Mesh>("Cone");
+        std::vector<glm::vec3> points = {{0, 0, 0}};
+        std::vector<std::uint32_t> fan;
+        for (int i = 0; i <= 16; ++i) {
+            const float a = glm::radians(-35.0f + 70.0f * static_cast<float>(i) / 16.0f);
+            points.push_back(glm::vec3(std::sin(a), 0, std::cos(a)) * 4.0f);
+        }
+        for (std::uint32_t k = 0; k + 2 < points.size(); ++k) fan.insert(fan.end(), {0u, k + 1, k + 2});
+        cone->SetVertices(points);
+        cone->SetTriangles(fan);
+        cone->SetAllColors(color);
+        cone->RecalculateNormals();
+        return cone;
+    };
+    auto floorMaterial = std::make_shared<Material>("Floor", ShadingModel::Unlit);
+    floorMaterial->SetColor(Material::BaseColorId(), {0.5f, 0.5f, 0.5f, 1});
+    Add(BuildFloor({.width = 20.0f, .depth = 20.0f}), floorMaterial, {0, 0, 0}, true);
+    // Three cones turned different ways and overlapping, one tinted: blending order shows in the overlaps.
+    const std::array<std::shared_ptr<Mesh>, 3> cones{makeCone({1, 0, 0, 0.6f}), makeCone({0, 1, 0, 0.5f}),
+                                                     makeCone({0, 0, 1, 0.7f})};
+    std::array<MeshRenderer*, 3> renderers{};
+    for (std::size_t i = 0; i < cones.size(); ++i) {
+        renderers[i] = &Add(cones[i], coneMaterial, {-1.5f + 1.5f * static_cast<float>(i), 0.05f, -2.0f});
+        renderers[i]->GetTransform().SetRotation(
+            EulerDegrees({0, -30.0f + 30.0f * static_cast<float>(i), 0}));
+    }
+    renderers[1]->SetTint({1, 1, 0.5f, 0.8f});
+    Camera& camera = AddCamera({0, 9, -0.5f}, {0, 0, 0});
+    camera.GetTransform().SetRotation(EulerDegrees({80, 0, 0}));  // looking down, slightly ahead
+
+    const Image separate = Frame();
+    const std::size_t separateCalls = stats.sceneDrawCalls;
+    for (const auto& cone : cones) cone->SetDynamic(true);  // as vision cones are
+    const Image merged = Frame();
+    EXPECT_EQ(stats.sceneDrawCalls + 2, separateCalls) << "three cones, one draw";
+    int differing = 0;
+    for (std::size_t i = 0; i < merged.rgba.size(); ++i)
+        if (std::abs(static_cast<int>(merged.rgba[i]) - static_cast<int>(separate.rgba[i])) > 1) ++differing;
+    EXPECT_LE(differing, 8) << "the merged draw blends as the three did";
+    EXPECT_FALSE(ColourNear(Centre(merged), {0.5f, 0.5f, 0.5f})) << "the cones are in the picture";
 }
 
 TEST_F(RenderedFrameTest, CamerasDrawIntoTheirViewportsInDepthOrder) {

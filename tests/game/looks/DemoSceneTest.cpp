@@ -47,7 +47,7 @@ TEST_F(DemoScenePlanTest, FiguresSharingMaterialAndMeshesAreDrawnInstanced) {
         }
     EXPECT_LE(figureDraws, 3u) << "box, capsule and sphere";
     EXPECT_EQ(figureInstances, 150u) << "15 pieces per figure";
-    EXPECT_EQ(pass.transparent.size(), 10u) << "one cone each";
+    EXPECT_EQ(pass.transparent.size(), 1u) << "the ten cones (one each) merged into one draw";
     EXPECT_LT(plan.SceneDrawCalls(), 30u);
 }
 

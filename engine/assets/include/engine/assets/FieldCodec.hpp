@@ -112,6 +112,8 @@ void ReadValue(const Json& j, T& out, ReadContext& ctx, const std::string& path)
         if (!j.is_string()) return fail("a string");
         out = j.get<std::string>();
     } else if constexpr (NamedEnum<T>) {
+        static_assert(EnumTableComplete<T>(),
+                      "the EnumNames table misses a member, repeats one or has an empty name");
         // A member is written by its name, or by its number where the numbers are what content
         // stores (NumberedEnum); either way it must be one of the listed members.
         auto members = [] {

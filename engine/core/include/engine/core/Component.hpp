@@ -13,6 +13,7 @@
 #include "engine/core/Routine.hpp"
 
 #include <cstddef>
+#include <cstdint>
 #include <string_view>
 #include <vector>
 
@@ -57,9 +58,12 @@ class Component : public Object {
     virtual void OnEnable() {}
     virtual void OnDisable() {}
     virtual void OnStart() {}
-    virtual void OnUpdate(float deltaTime) { (void)deltaTime; }
-    virtual void OnFixedUpdate(float fixedDeltaTime) { (void)fixedDeltaTime; }
-    virtual void OnLateUpdate(float deltaTime) { (void)deltaTime; }
+    // The world visits only components that override these: the first call that reaches one of
+    // these empty bodies takes the component off that phase's list. An override must therefore
+    // not call them.
+    virtual void OnUpdate(float deltaTime);
+    virtual void OnFixedUpdate(float fixedDeltaTime);
+    virtual void OnLateUpdate(float deltaTime);
     virtual void OnTriggerEnter(Collider& other) { (void)other; }
     virtual void OnTriggerExit(Collider& other) { (void)other; }
     virtual void OnAppFocus(bool hasFocus) { (void)hasFocus; }
@@ -67,7 +71,7 @@ class Component : public Object {
     virtual void OnAppQuit() {}
     virtual void OnDestroy() {}
 
-    /// Transforms opt out of the per-frame lists.
+    /// False opts out of the per-frame lists (and of OnStart) from the start.
     virtual bool TakesFrameCalls() const { return true; }
 
   private:
@@ -78,10 +82,14 @@ class Component : public Object {
     bool enabled_ = true;
     bool created_ = false;
     bool started_ = false;
-    bool live_ = false;         // OnEnable delivered and no OnDisable since
-    bool startQueued_ = false;  // waiting in the world's start list
-    bool frameCalls_ = true;    // takes OnUpdate and the other per-frame calls
-    std::size_t index_ = 0;     // position in the world's component list
+    bool live_ = false;              // OnEnable delivered and no OnDisable since
+    bool startQueued_ = false;       // waiting in the world's start list
+    bool frameCalls_ = true;         // takes OnUpdate and the other per-frame calls
+    std::uint8_t unusedHooks_ = 0;   // per-frame hooks found not overridden (bits of FrameHook)
+    std::size_t index_ = 0;          // position in the world's component list
+    std::size_t callSlots_[3] = {};  // position in each of the world's per-frame lists
+    std::size_t startSlot_ = 0;      // position in the world's start list, while queued
+    std::size_t awaitSlot_ = 0;      // position in the world's list awaiting OnCreate
 };
 
 }  // namespace engine

@@ -4,6 +4,7 @@
 /// angles, where used, are degrees applied as yaw (Y), then pitch (X), then roll (Z).
 
 #include "engine/core/Component.hpp"
+#include "engine/core/TransformWatcher.hpp"
 
 #include <glm/glm.hpp>
 #include <glm/gtc/quaternion.hpp>
@@ -38,6 +39,8 @@ class Transform final : public Component {
     void SetLocalPosition(const glm::vec3& p);
     void SetLocalRotation(const glm::quat& q);
     void SetLocalScale(const glm::vec3& s);
+    /// Both at once, telling the subtree of the move once.
+    void SetLocalPositionAndRotation(const glm::vec3& p, const glm::quat& q);
     void SetLocalEulerAngles(const glm::vec3& degrees);
 
     glm::vec3 Position() const;
@@ -64,9 +67,25 @@ class Transform final : public Component {
     /// Bumped whenever this transform's world pose may have changed; lets caches (bodies,
     /// renderers) notice moves cheaply.
     std::uint64_t Version() const { return version_; }
-    /// Bumped whenever any transform's world pose may have changed, in any world; lets systems
-    /// that mirror poses (physics queries) skip their scan when nothing has moved since.
-    static std::uint64_t ChangeCount();
+
+    /// One watcher at a time hears of this transform's world moves, under `slot`; nullptr stops it.
+    void SetWatcher(TransformWatcher* watcher, std::uint32_t slot = 0);
+    TransformWatcher* Watcher() const { return watcher_; }
+    std::uint32_t WatchSlot() const { return watchSlot_; }
+
+    /// While one lives (on this thread), a subtree already told of a move is not walked again
+    /// until someone reads a world pose in it: a pose written bone by bone walks each bone's
+    /// subtree once instead of once per write below it. Only for loops that write and do not read.
+    class MoveBatch {
+      public:
+        MoveBatch();
+        ~MoveBatch();
+        MoveBatch(const MoveBatch&) = delete;
+        MoveBatch& operator=(const MoveBatch&) = delete;
+
+      private:
+        std::uint32_t previous_;
+    };
 
   protected:
     bool TakesFrameCalls() const override { return false; }
@@ -74,6 +93,7 @@ class Transform final : public Component {
   private:
     friend class World;
     void MarkDirty();
+    void Resolve() const;
 
     Transform* parent_ = nullptr;
     std::vector<Transform*> children_;
@@ -81,8 +101,13 @@ class Transform final : public Component {
     glm::quat localRotation_{1.0f, 0.0f, 0.0f, 0.0f};
     glm::vec3 localScale_{1.0f};
     mutable glm::mat4 localToWorld_{1.0f};
+    mutable glm::quat worldRotation_{1.0f, 0.0f, 0.0f, 0.0f};
+    mutable glm::vec3 worldScale_{1.0f};
     mutable bool dirty_ = true;
+    mutable std::uint32_t markedInBatch_ = 0;  // the batch that last told this subtree, until read
     std::uint64_t version_ = 0;
+    TransformWatcher* watcher_ = nullptr;
+    std::uint32_t watchSlot_ = 0;
 };
 
 /// Yaw-pitch-roll quaternion from degrees, in the order described above.

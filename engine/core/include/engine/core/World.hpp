@@ -157,8 +157,11 @@ class World {
     void DestroyComponentNow(Component& component);
     void SetSceneRecursive(GameObject& object, Scene& scene);
     void Unqueue(Component& component);
+    /// Calls every live, started component of a per-frame list (see FrameList) in creation order,
+    /// and drops those that turn out not to override the hook.
     template <class F>
-    void ForEachLive(F&& call);
+    void RunFrameList(int list, F&& call);
+    void CompactFrameLists();
     void RunStartPhase();
     void RunDeferredDestruction();
     void CompactComponents();
@@ -185,13 +188,21 @@ class World {
     std::size_t objectCount_ = 0;
     std::vector<Component*> components_;  // every component in creation order; null once removed
     bool componentsHaveHoles_ = false;
-    std::vector<Component*> pendingStart_;
-    std::vector<Component*> startScratch_;
+    // The components that may override OnFixedUpdate, OnUpdate and OnLateUpdate, each in creation
+    // order; null where one left. Components with no per-frame work leave after their first call.
+    enum FrameList { kFixedList = 0, kUpdateList = 1, kLateList = 2, kFrameListCount = 3 };
+    std::vector<Component*> frameLists_[kFrameListCount];
+    bool frameListsHaveHoles_ = false;
+    std::vector<Component*> pendingStart_;  // null where one left; see Component::startSlot_
     std::vector<Handle<GameObject>> pendingDestroyObjects_;
     std::vector<Handle<Component>> pendingDestroyComponents_;
     std::vector<Handle<Component>> destroyScratchComponents_;
     std::vector<Handle<GameObject>> destroyScratchObjects_;
     std::vector<Component*> awaitingCreation_;
+    // Stacks reused by activation and destruction (each call uses the part above what its
+    // callers hold), so switching objects on and off allocates nothing once they have grown.
+    std::vector<Handle<GameObject>> activationStack_;
+    std::vector<Transform*> childrenStack_;
     int constructionDepth_ = 0;
 
     std::vector<SceneDefinition> buildOrder_;

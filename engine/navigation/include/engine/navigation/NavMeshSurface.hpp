@@ -6,6 +6,7 @@
 #include "engine/core/Component.hpp"
 #include "engine/core/Fields.hpp"
 #include "engine/navigation/NavMeshBuildSettings.hpp"
+#include "engine/navigation/NavMeshGeometry.hpp"
 
 #include <cstdint>
 
@@ -20,7 +21,9 @@ class NavMeshSurface final : public Component {
     }
 
     /// Builds from the sources under this object now. False (logged) when there is no
-    /// NavigationWorld or the build fails; the previous surface then stays.
+    /// NavigationWorld or the build fails; the previous surface then stays. When the sources and
+    /// settings are exactly those of the surface this component last installed, and that surface
+    /// is still the world's, nothing is rebuilt (and the agents walk on undisturbed).
     bool BuildNavMesh();
 
     NavMeshBuildSettings& Settings() { return _settings; }
@@ -32,6 +35,11 @@ class NavMeshSurface final : public Component {
     NavMeshBuildSettings _settings;
     std::uint32_t _layerMask = 0xFFFFFFFFu;
     bool _includeInactive = false;
+
+    // What the surface now installed was built from, to skip rebuilding the same.
+    NavMeshGeometry builtFrom_;
+    NavMeshBuildSettings builtWith_;
+    std::uint64_t installedVersion_ = 0;  // the world's surface version right after that build
 };
 
 }  // namespace engine

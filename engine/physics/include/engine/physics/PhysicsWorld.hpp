@@ -45,6 +45,10 @@ class PhysicsWorld final : public WorldSystem {
     /// The layers that layer `layer` touches, as a mask.
     std::uint32_t LayerCollisionMask(int layer) const;
 
+    /// How many broad-phase candidates the last fixed step's trigger pass looked at: the work it
+    /// did, for profiling and for checks that it grows with the scene, not with its pairs.
+    std::size_t LastStepTriggerCandidates() const;
+
     /// The nearest collider on `layerMask` along the ray, within `maxDistance`. `direction` need
     /// not be of unit length; a zero or non-finite ray hits nothing. A collider that contains the
     /// origin is not reported.
@@ -52,15 +56,16 @@ class PhysicsWorld final : public WorldSystem {
                  std::uint32_t layerMask = kAllLayers,
                  TriggerInteraction triggers = TriggerInteraction::Ignore);
     /// Up to `hits.size()` colliders along the ray, one hit each, the nearest first. Returns how many
-    /// slots were filled; the rest are left untouched.
-    int RaycastAll(const glm::vec3& origin, const glm::vec3& direction, float maxDistance,
-                   std::span<RaycastHit> hits, std::uint32_t layerMask = kAllLayers,
-                   TriggerInteraction triggers = TriggerInteraction::Ignore);
+    /// slots were filled (the rest are left untouched) and whether more colliders lay on the ray.
+    QueryCount RaycastAll(const glm::vec3& origin, const glm::vec3& direction, float maxDistance,
+                          std::span<RaycastHit> hits, std::uint32_t layerMask = kAllLayers,
+                          TriggerInteraction triggers = TriggerInteraction::Ignore);
     /// Up to `results.size()` colliders on `layerMask` that touch the sphere, ordered by creation id
-    /// (when more overlap, the ones created first are kept). Returns how many slots were filled.
-    int OverlapSphere(const glm::vec3& center, float radius, std::span<Collider*> results,
-                      std::uint32_t layerMask = kAllLayers,
-                      TriggerInteraction triggers = TriggerInteraction::Ignore);
+    /// (when more overlap, the ones created first are kept). Returns how many slots were filled and
+    /// whether more colliders overlapped.
+    QueryCount OverlapSphere(const glm::vec3& center, float radius, std::span<Collider*> results,
+                             std::uint32_t layerMask = kAllLayers,
+                             TriggerInteraction triggers = TriggerInteraction::Ignore);
 
     /// Brings moved transforms into the simulation now. Steps and queries do it themselves.
     void SyncTransforms();

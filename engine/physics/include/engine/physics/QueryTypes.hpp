@@ -20,6 +20,13 @@ constexpr std::uint32_t LayerBit(int layer) {
 /// Whether a query reports trigger colliders.
 enum class TriggerInteraction { Ignore, Collide };
 
+/// What a query that fills the caller's buffer found. Reads as the number of slots filled.
+struct QueryCount {
+    int count = 0;                ///< slots filled
+    bool bufferTooSmall = false;  ///< there were more results than slots; the ones left out are lost
+    operator int() const { return count; }  // NOLINT(google-explicit-constructor): reads as the count
+};
+
 /// One ray hit. `collider` is nullptr in an empty slot.
 struct RaycastHit {
     Collider* collider = nullptr;

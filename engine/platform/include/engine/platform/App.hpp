@@ -10,6 +10,7 @@
 
 #include "engine/platform/AppOptions.hpp"
 
+#include <cstddef>
 #include <cstdint>
 #include <filesystem>
 #include <functional>
@@ -53,6 +54,30 @@ struct AppHooks {
         std::function<std::string(AppContext&, const std::vector<std::string>& words)> run;
     };
     TestSteps testSteps;
+
+    /// How far the game has come since the process started, asked after each frame until both are
+    /// reached (for the start-up times of --profile, which starts measuring once it is playable).
+    struct Progress {
+        bool screenShown = false;  ///< the player sees the game's first screen
+        bool playable = false;     ///< the player can play
+    };
+    std::function<Progress(AppContext&)> progress;
+    /// What the frame `render` drew last cost.
+    struct DrawCounts {
+        std::size_t drawCalls = 0;  ///< all of them; of which:
+        std::size_t sceneDrawCalls = 0;
+        std::size_t uiDrawCalls = 0;  ///< the rest are the debug GUI's
+        std::size_t triangles = 0;
+    };
+    std::function<DrawCounts()> drawCounts;
+    /// Heap allocations the process has made so far, in every thread; unset in a build that cannot
+    /// count them.
+    std::function<std::uint64_t()> heapAllocations;
+    /// Printed by --version.
+    std::string version;
+    /// Where the assets are looked for without --assets, relative to the binary's folder, first
+    /// found first (engine/platform/AssetsLocation.hpp).
+    std::vector<std::filesystem::path> assetFolders;
 };
 
 /// The state hash of the world as it is now: its objects, then the game's state.

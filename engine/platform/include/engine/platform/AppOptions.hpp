@@ -29,13 +29,22 @@ struct AppOptions {
         script;  ///< --script FILE: steps that drive the run (docs/scripts.md)
     std::optional<std::filesystem::path> replay;  ///< --replay FILE: a recording played back
     std::optional<std::filesystem::path> record;  ///< --record FILE: every input and frame time, as a script
+    /// --profile N: measures N frames once the game is playable and the script (if any) has run its
+    /// steps, prints the figures and quits
+    std::optional<std::uint64_t> profile;
+    bool paced = false;  ///< --paced: headless frames keep the frame time's pace in real time
 };
 
 struct AppOptionsParse {
     AppOptions options;
     bool showHelp = false;
-    std::string error;  ///< non-empty when the command line was refused
+    bool showVersion = false;
+    bool assetsGiven = false;  ///< --assets was on the command line
+    std::string error;         ///< non-empty when the command line was refused
 };
+
+/// Most frames --profile measures (the samples are held in memory).
+inline constexpr std::uint64_t kMaxProfileFrames = 1'000'000;
 
 AppOptionsParse ParseAppOptions(const std::vector<std::string>& args);
 /// The --help text.

@@ -9,6 +9,7 @@
 
 #include <glm/vec2.hpp>
 
+#include <cstddef>
 #include <vector>
 
 struct SDL_Window;
@@ -47,6 +48,9 @@ class DebugGui {
     /// points and draws it twice as large. [Limit: > 0]
     void SetScale(const glm::vec2& scale);
     const glm::vec2& Scale() const { return scale_; }
+    /// Draw calls and triangles of the GUI as EndFrame drew it last.
+    std::size_t LastDrawCalls() const { return drawCalls_; }
+    std::size_t LastTriangles() const { return triangles_; }
 
   private:
     struct Rect {
@@ -58,6 +62,8 @@ class DebugGui {
     bool inFrame_ = false;
     bool dragging_ = false;
     glm::vec2 scale_{1.0f};
+    std::size_t drawCalls_ = 0;
+    std::size_t triangles_ = 0;
     glm::vec2 lastPointer_{-1.0f};
     std::vector<Rect> windowRects_;  // GUI windows of the last frame, in GUI units
 };

@@ -1,9 +1,11 @@
 #pragma once
 /// Turns a RenderScene into a FramePlan: cameras by depth, static batches, dynamic renderers
 /// culled against each camera's frustum and grouped by (material, mesh) for instancing,
-/// transparent renderers and particle systems sorted back to front. No GL; no allocation once the
-/// scene is steady.
+/// transparent renderers and particle systems sorted back to front, neighbouring transparent
+/// meshes rebuilt every frame merged (DynamicBatcher). No GL; no allocation once the scene is
+/// steady.
 
+#include "engine/render/DynamicBatcher.hpp"
 #include "engine/render/FramePlan.hpp"
 
 #include <glm/vec2.hpp>
@@ -32,6 +34,7 @@ class FramePlanner {
     FramePlan plan_;
     std::vector<const Camera*> cameras_;
     std::vector<OpaqueItem> opaqueItems_;
+    DynamicBatcher dynamicBatcher_;
 };
 
 }  // namespace engine::render

@@ -4,6 +4,7 @@
 
 #include "engine/ui/Font.hpp"
 
+#include <cstdint>
 #include <filesystem>
 #include <functional>
 #include <map>
@@ -32,8 +33,11 @@ class FontLibrary {
     /// nullptr only when not even the default font can be read.
     Font* Get(std::string_view name);
     Font* Default();
+    /// Goes up with every font added or replaced.
+    std::uint64_t Version() const { return version_; }
 
   private:
+    std::uint64_t version_ = 0;
     std::filesystem::path Resolve(const std::filesystem::path& file) const;
 
     std::filesystem::path assetRoot_ = DefaultAssetRoot();

@@ -28,7 +28,10 @@ class Gradient final : public MeshEffect {
     }
 
     GradientDirection Direction() const { return direction_; }
-    void SetDirection(GradientDirection direction) { direction_ = direction; }
+    void SetDirection(GradientDirection direction) {
+        direction_ = direction;
+        Changed();
+    }
     /// Colour `index` 0..3; white for any other index.
     Color GetColor(int index) const;
     /// Sets colour `index` 0..3; other indices are ignored.

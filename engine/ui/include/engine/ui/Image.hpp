@@ -47,13 +47,25 @@ class Image final : public Graphic {
     const std::string& SpriteName() const { return spriteName_; }
 
     ImageType Type() const { return type_; }
-    void SetType(ImageType type) { type_ = type; }
+    void SetType(ImageType type) {
+        if (type != type_) SetVerticesDirty();
+        type_ = type;
+    }
     FillMethod GetFillMethod() const { return fillMethod_; }
-    void SetFillMethod(FillMethod method) { fillMethod_ = method; }
+    void SetFillMethod(FillMethod method) {
+        if (method != fillMethod_) SetVerticesDirty();
+        fillMethod_ = method;
+    }
     FillOrigin GetFillOrigin() const { return fillOrigin_; }
-    void SetFillOrigin(FillOrigin origin) { fillOrigin_ = origin; }
+    void SetFillOrigin(FillOrigin origin) {
+        if (origin != fillOrigin_) SetVerticesDirty();
+        fillOrigin_ = origin;
+    }
     bool FillClockwise() const { return fillClockwise_; }
-    void SetFillClockwise(bool clockwise) { fillClockwise_ = clockwise; }
+    void SetFillClockwise(bool clockwise) {
+        if (clockwise != fillClockwise_) SetVerticesDirty();
+        fillClockwise_ = clockwise;
+    }
     /// [0..1] clamped.
     float FillAmount() const { return fillAmount_; }
     void SetFillAmount(float amount);

@@ -1,11 +1,12 @@
 #pragma once
 /// What a graphic writes its triangles through. Positions are in the element's units around its
-/// pivot; the writer maps them to screen pixels, applies effects, tint and group opacity, and
-/// appends them to the frame's draw list, extending the previous command while texture and clip
-/// stay the same.
+/// pivot; the writer applies the element's effects and keeps the triangles in the graphic's mesh,
+/// starting a new run of triangles whenever the texture changes. The canvas pass maps the mesh
+/// onto the screen afterwards (GraphicMesh).
 
 #include "engine/ui/DrawList.hpp"
 #include "engine/ui/Geometry.hpp"
+#include "engine/ui/GraphicMesh.hpp"
 
 #include <glm/vec2.hpp>
 #include <glm/vec4.hpp>
@@ -22,13 +23,11 @@ class UiResources;
 
 class MeshWriter {
   public:
-    MeshWriter(DrawList& list, std::vector<std::shared_ptr<const TextureSource>>& keepAlive,
-               UiResources& resources)
-        : list_(list), keepAlive_(keepAlive), resources_(resources) {}
+    explicit MeshWriter(UiResources& resources) : resources_(resources) {}
 
-    /// Set up by the canvas pass before each graphic.
-    void Begin(const Affine2& screenFromLocal, const Rect& localRect, const glm::vec4& multiplier,
-               const glm::vec4& clip, const std::vector<MeshEffect*>& effects, float pixelScale);
+    /// Set up by the canvas pass before each graphic it rebuilds; clears `target`.
+    void Begin(GraphicMesh& target, const Rect& localRect, const std::vector<MeshEffect*>& effects,
+               float pixelScale);
 
     /// The element's rectangle around its pivot [element units].
     const Rect& LocalRect() const { return rect_; }
@@ -44,15 +43,15 @@ class MeshWriter {
     /// A rectangle; `uv` is u0, v0 (top), u1, v1 (bottom).
     void AddQuad(const Rect& local, const glm::vec4& uv, const glm::vec4& color);
 
-  private:
-    DrawList& list_;
-    std::vector<std::shared_ptr<const TextureSource>>& keepAlive_;
-    UiResources& resources_;
+    /// The active effects of the element, as Begin collected them (at most 4).
+    std::size_t EffectCount() const { return effectCount_; }
+    const MeshEffect* Effect(std::size_t index) const { return effects_[index]; }
 
-    Affine2 screenFromLocal_;
+  private:
+    UiResources& resources_;
+    GraphicMesh* mesh_ = nullptr;
+
     Rect rect_;
-    glm::vec4 multiplier_{1.0f};
-    glm::vec4 clip_{0.0f, 0.0f, 1e9f, 1e9f};
     std::array<const MeshEffect*, 4> effects_{};
     std::size_t effectCount_ = 0;
     float pixelScale_ = 1.0f;

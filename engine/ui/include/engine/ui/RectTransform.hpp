@@ -129,6 +129,7 @@ class RectTransform final : public Component {
     glm::vec2 anchorReference_{0.0f};  // in the parent's local space
     glm::vec2 writtenLocal_{0.0f};     // the Transform position the last pass wrote
     bool wrote_ = false;
+    bool reportedSecond_ = false;  // a second rectangle on the object was reported
     const Transform* layoutParent_ = nullptr;
     Affine2 screenFromLocal_;
     Affine2 canvasFromLocal_;

@@ -3,6 +3,7 @@
 
 #include "engine/ui/Sprite.hpp"
 
+#include <cstdint>
 #include <functional>
 #include <map>
 #include <string>
@@ -21,8 +22,11 @@ class SpriteLibrary {
     /// nullptr when no sprite has that name. Entries stay put until replaced.
     const Sprite* Find(std::string_view name) const;
     std::size_t Count() const { return sprites_.size(); }
+    /// Goes up with every sprite added or replaced.
+    std::uint64_t Version() const { return version_; }
 
   private:
+    std::uint64_t version_ = 0;
     std::map<std::string, Sprite, std::less<>> sprites_;
 };
 

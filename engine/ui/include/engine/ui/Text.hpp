@@ -36,20 +36,43 @@ class Text final : public Graphic {
     }
 
     const std::string& GetText() const { return text_; }
-    void SetText(std::string_view text) { text_.assign(text.data(), text.size()); }
+    void SetText(std::string_view text) {
+        if (text == text_) return;
+        text_.assign(text.data(), text.size());
+        SetVerticesDirty();
+    }
     /// A font name of the UI's font library; empty is the default font.
     const std::string& FontName() const { return fontName_; }
-    void SetFont(std::string_view name) { fontName_.assign(name.data(), name.size()); }
+    void SetFont(std::string_view name) {
+        if (name == fontName_) return;
+        fontName_.assign(name.data(), name.size());
+        SetVerticesDirty();
+    }
     /// [units, > 0] the em size.
     float FontSize() const { return fontSize_; }
-    void SetFontSize(float size) { fontSize_ = size; }
+    void SetFontSize(float size) {
+        if (size != fontSize_) SetVerticesDirty();
+        fontSize_ = size;
+    }
     Alignment GetAlignment() const { return alignment_; }
-    void SetAlignment(Alignment alignment) { alignment_ = alignment; }
+    void SetAlignment(Alignment alignment) {
+        if (alignment != alignment_) SetVerticesDirty();
+        alignment_ = alignment;
+    }
     bool Wrap() const { return wrap_; }
-    void SetWrap(bool wrap) { wrap_ = wrap; }
+    void SetWrap(bool wrap) {
+        if (wrap != wrap_) SetVerticesDirty();
+        wrap_ = wrap;
+    }
     bool RichText() const { return richText_; }
-    void SetRichText(bool rich) { richText_ = rich; }
-    void SetLineSpacing(float spacing) { lineSpacing_ = spacing; }
+    void SetRichText(bool rich) {
+        if (rich != richText_) SetVerticesDirty();
+        richText_ = rich;
+    }
+    void SetLineSpacing(float spacing) {
+        if (spacing != lineSpacing_) SetVerticesDirty();
+        lineSpacing_ = spacing;
+    }
     /// Sprites for `<sprite>` tags, searched before the UI's sprite library.
     void SetSpriteLibrary(std::shared_ptr<const SpriteLibrary> library);
 

@@ -11,6 +11,8 @@ class UiResources {
     FontLibrary& Fonts() { return fonts_; }
     SpriteLibrary& Sprites() { return sprites_; }
     const SpriteLibrary& Sprites() const { return sprites_; }
+    /// Goes up whenever a font or a sprite is added or replaced.
+    std::uint64_t Version() const { return fonts_.Version() + sprites_.Version(); }
 
   private:
     FontLibrary fonts_;

@@ -6,8 +6,9 @@
 ///     system.SetScreenSize({w, h});                           // the window backend, on resize
 ///     renderer.Draw(system.GetDrawList());                    // after the frame
 ///
-/// A steady screen rebuilds its draw list without allocating: buffers keep their capacity and
-/// text layouts are cached.
+/// A steady screen rebuilds its draw list without allocating: buffers keep their capacity, text
+/// layouts are cached, and each graphic's mesh is kept and written again only when it changed
+/// (GraphicMesh; LastPass counts the rebuilds).
 
 #include "engine/core/Object.hpp"
 #include "engine/core/WorldSystem.hpp"
@@ -66,6 +67,13 @@ class UiSystem final : public WorldSystem {
     void OnFrameBegin(World& world) override;
     void OnLateUpdate(World& world, float deltaTime) override;
 
+    /// What the last pass did.
+    struct PassStats {
+        std::size_t graphics = 0;      ///< graphics of active elements under the canvases
+        std::size_t meshRebuilds = 0;  ///< of those, the ones whose mesh was written anew
+    };
+    const PassStats& LastPass() const { return lastPass_; }
+
     struct Hit {
         Handle<Graphic> graphic;
         Affine2 localFromScreen;
@@ -85,6 +93,7 @@ class UiSystem final : public WorldSystem {
     std::vector<Canvas*> canvases_;
     std::vector<Canvas*> order_;
     bool scanned_ = false;
+    PassStats lastPass_;
     UiResources resources_;
     UiInput input_;
 };
