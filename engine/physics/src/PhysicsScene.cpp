@@ -23,6 +23,27 @@ void SwapRemove(std::vector<std::unique_ptr<Record>>& list, std::size_t slot) {
 
 }  // namespace
 
+// Borrows the exit list of the current nesting level for the life of one removal.
+class PhysicsScene::RemovalExits {
+  public:
+    explicit RemovalExits(PhysicsScene& scene) : scene_(scene) {
+        if (scene_.removalExits_.size() <= scene_.removalDepth_) scene_.removalExits_.emplace_back();
+        list_ = &scene_.removalExits_[scene_.removalDepth_++];
+        list_->clear();
+    }
+    ~RemovalExits() {
+        list_->clear();
+        --scene_.removalDepth_;
+    }
+    RemovalExits(const RemovalExits&) = delete;
+    RemovalExits& operator=(const RemovalExits&) = delete;
+    std::vector<TriggerNotice>& List() { return *list_; }
+
+  private:
+    PhysicsScene& scene_;
+    std::vector<TriggerNotice>* list_ = nullptr;
+};
+
 PhysicsScene::PhysicsScene()
     : configuration_(std::make_unique<btDefaultCollisionConfiguration>()),
       dispatcher_(std::make_unique<LayerDispatcher>(configuration_.get(), layers_)),
@@ -81,7 +102,8 @@ void PhysicsScene::AddCollider(Collider& collider) {
 void PhysicsScene::RemoveCollider(Collider& collider, bool notify) {
     ColliderState* state = collider.state_;
     if (state == nullptr) return;
-    std::vector<TriggerNotice> exits;
+    RemovalExits borrowed(*this);
+    std::vector<TriggerNotice>& exits = borrowed.List();
     triggers_.RemoveAll(*state, exits);
     Detach(*state);
     moved_.Unwatch(collider.GetTransform(), *state);
@@ -102,7 +124,8 @@ void PhysicsScene::RebuildCollider(Collider& collider) {
 void PhysicsScene::UpdateColliderTrigger(Collider& collider) {
     ColliderState* state = collider.state_;
     if (state == nullptr || state->trigger == collider.IsTrigger()) return;
-    std::vector<TriggerNotice> exits;
+    RemovalExits borrowed(*this);
+    std::vector<TriggerNotice>& exits = borrowed.List();
     if (!collider.IsTrigger()) triggers_.RemoveSolidPairs(*state, exits);
     BodyState* owner = state->body;
     Detach(*state);

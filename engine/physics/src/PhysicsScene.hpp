@@ -17,6 +17,7 @@
 #include <BulletDynamics/ConstraintSolver/btSequentialImpulseConstraintSolver.h>
 #include <BulletDynamics/Dynamics/btDiscreteDynamicsWorld.h>
 
+#include <deque>
 #include <memory>
 #include <span>
 #include <vector>
@@ -133,6 +134,11 @@ class PhysicsScene {
     std::vector<std::pair<int, BodyState*>> writeOrder_;
     std::vector<ColliderState*> ridersScratch_;
     std::vector<MassPart> massScratch_;
+    // Exit reports of colliders leaving or turning solid, one list per nesting level (the reports'
+    // receivers may switch further colliders off), kept sized between uses.
+    std::deque<std::vector<TriggerNotice>> removalExits_;  // a deque: lists stay put as it grows
+    std::size_t removalDepth_ = 0;
+    class RemovalExits;
     btNodeStack nodeStack_;  // reused by every broad-phase walk
 };
 

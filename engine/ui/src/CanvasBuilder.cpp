@@ -118,6 +118,7 @@ void CanvasBuilder::Refresh(Graphic& graphic, const RectTransform& rect) {
     GraphicMesh::Key key;
     key.content = graphic.contentVersion_;
     key.resources = resources_.Version();
+    key.sources = graphic.SourcesVersion();
     key.rect = rect.LocalRect();
     key.pixelScale = scale_;
     for (const MeshEffect* effect : rect.Effects()) {

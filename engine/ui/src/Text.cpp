@@ -4,6 +4,7 @@
 #include "engine/log/Log.hpp"
 #include "engine/ui/Font.hpp"
 #include "engine/ui/MeshWriter.hpp"
+#include "engine/ui/SpriteLibrary.hpp"
 #include "engine/ui/UiResources.hpp"
 
 #include <cmath>
@@ -13,6 +14,10 @@ namespace engine::ui {
 void Text::SetSpriteLibrary(std::shared_ptr<const SpriteLibrary> library) {
     spriteLibrary_ = std::move(library);
     SetVerticesDirty();
+}
+
+std::uint64_t Text::SourcesVersion() const {
+    return spriteLibrary_ ? spriteLibrary_->Version() : 0;
 }
 
 void Text::PopulateMesh(MeshWriter& writer) {

@@ -102,6 +102,35 @@ TEST_F(TriggerTest, ExitWhenTheOverlapStopsExisting) {
     }
 }
 
+// Switches another collider off when its object hears of an exit.
+class SwitchOffOnExit final : public Component {
+  public:
+    explicit SwitchOffOnExit(Collider& target) : target_(target) {}
+
+  protected:
+    void OnTriggerExit(Collider&) override { target_.SetEnabled(false); }
+
+  private:
+    Collider& target_;
+};
+
+TEST_F(TriggerTest, AnExitReceiverSwitchingAnotherColliderOffGetsItsExitsToo) {
+    // Two zones, a ball in each; the first ball hears of its exit and switches the second zone
+    // off, whose exits go out while the first zone's are still being delivered.
+    BoxCollider& first = Zone("First", {0, 0, 0});
+    BoxCollider& second = Zone("Second", {10, 0, 0});
+    SphereCollider& ballA = Ball("BallA", {0.2f, 0, 0});
+    Ball("BallB", {10.2f, 0, 0});
+    ballA.GetGameObject().AddComponent<SwitchOffOnExit>(second);
+    Steps(1);
+    Take();
+    first.SetEnabled(false);
+    EXPECT_EQ(Take(),
+              (Lines{"First exit:BallA", "BallA exit:First", "Second exit:BallB", "BallB exit:Second"}));
+    Steps(2);
+    EXPECT_TRUE(Take().empty());
+}
+
 TEST_F(TriggerTest, DeferredDestroyReportsAtTheFramesEnd) {
     Zone();
     SphereCollider& ball = Ball("Ball", {0, 0, 0});

@@ -8,6 +8,7 @@
 #include "engine/ui/DefaultIcons.hpp"
 #include "engine/ui/Gradient.hpp"
 #include "engine/ui/SpriteAtlasBuilder.hpp"
+#include "engine/ui/SpriteLibrary.hpp"
 #include "engine/ui/Text.hpp"
 
 #include <functional>
@@ -47,6 +48,7 @@ class MeshReuseTest : public UiFixture {
                 firstIcon = &icon;
                 firstRing = &ring;
                 firstPanel = &panel;
+                label.SetSpriteLibrary(ownSprites);
                 gradient = &icon.GetGameObject().AddComponent<Gradient>();
             }
             graphics += 4;
@@ -89,6 +91,7 @@ class MeshReuseTest : public UiFixture {
     Image* firstRing = nullptr;
     RectTransform* firstPanel = nullptr;
     Gradient* gradient = nullptr;
+    std::shared_ptr<SpriteLibrary> ownSprites = std::make_shared<SpriteLibrary>();  // the first label's
     std::size_t graphics = 0;
     int extras = 0;
 };
@@ -143,6 +146,13 @@ INSTANTIATE_TEST_SUITE_P(
                                  },
                                  1},
                       ChangeCase{"FontSize", [](MeshReuseTest& t) { t.firstLabel->SetFontSize(30); }, 1},
+                      ChangeCase{"LabelsOwnSpritesGainOne",
+                                 [](MeshReuseTest& t) {
+                                     Sprite gem;
+                                     gem.name = "gem";
+                                     t.ownSprites->Add(gem);
+                                 },
+                                 1},
                       ChangeCase{"Sprite", [](MeshReuseTest& t) { t.firstIcon->SetSprite("star"); }, 1},
                       ChangeCase{"FillAmount", [](MeshReuseTest& t) { t.firstRing->SetFillAmount(0.6f); }, 1},
                       ChangeCase{"GradientColour",

@@ -67,11 +67,12 @@ constexpr bool Listed(E value) {
 template <class E, std::size_t... I>
 constexpr std::size_t UnlistedMembers(std::index_sequence<I...>) {
     constexpr int first = FirstChecked<E>();
-    return (std::size_t{0} + ... +
-            (IsEnumerator<static_cast<E>(first + static_cast<int>(I))>() &&
-                     !Listed(static_cast<E>(first + static_cast<int>(I)))
-                 ? std::size_t{1}
-                 : std::size_t{0}));
+    // An array, not a fold: clang limits a fold expression to 256 terms.
+    constexpr bool unlisted[] = {(IsEnumerator<static_cast<E>(first + static_cast<int>(I))>() &&
+                                  !Listed(static_cast<E>(first + static_cast<int>(I))))...};
+    std::size_t count = 0;
+    for (const bool u : unlisted) count += u ? 1 : 0;
+    return count;
 }
 
 template <class E>

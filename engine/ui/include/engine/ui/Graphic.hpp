@@ -52,6 +52,8 @@ class Graphic : public UiBehaviour {
 
     /// Goes up whenever the graphic's own content changes.
     std::uint64_t ContentVersion() const { return contentVersion_; }
+    /// A version of what else the mesh is made from (a label's own sprite library); 0 for nothing.
+    virtual std::uint64_t SourcesVersion() const { return 0; }
     /// How many times the canvas pass had the mesh rebuilt.
     std::uint64_t MeshRebuilds() const { return meshRebuilds_; }
 

@@ -36,6 +36,7 @@ struct GraphicMesh {
     struct Key {
         std::uint64_t content = 0;    ///< the graphic's own version
         std::uint64_t resources = 0;  ///< the UI's fonts and sprites
+        std::uint64_t sources = 0;    ///< the graphic's own further sources
         Rect rect;
         float pixelScale = 0.0f;
         std::array<const MeshEffect*, 4> effects{};

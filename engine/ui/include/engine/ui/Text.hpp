@@ -81,6 +81,7 @@ class Text final : public Graphic {
     glm::vec2 TextSize() const { return layout_.size; }
 
     void PopulateMesh(MeshWriter& writer) override;
+    std::uint64_t SourcesVersion() const override;
 
   private:
     struct LayoutKey {
