@@ -30,15 +30,15 @@ M = [
   '''    DisableForDestruction(object);
     DestroyTree(object);''', '''    DestroyTree(object);''', 'engine_core_tests', 'tests/engine/core/engine_core_tests'),
  ("children enabled before their parents", 'engine/core/src/World.cpp',
-  '''    MarkActivation(object, changed);
-''', '''    MarkActivation(object, changed);
-    std::reverse(changed.begin(), changed.end());
+  '''    MarkActivation(object, activationStack_);
+''', '''    MarkActivation(object, activationStack_);
+    std::reverse(activationStack_.begin() + static_cast<std::ptrdiff_t>(base), activationStack_.end());
 ''', 'engine_core_tests', 'tests/engine/core/engine_core_tests'),
  ("routines stepped before the frame update", 'engine/core/src/WorldFrame.cpp',
-  '''    ForEachLive([&](Component& c) { c.OnUpdate(frameDelta); });
+  '''    RunFrameList(kUpdateList, [&](Component& c) { c.OnUpdate(frameDelta); });
     for (auto& s : systems_) s->OnUpdate(*this, frameDelta);
     StepRoutines();''', '''    StepRoutines();
-    ForEachLive([&](Component& c) { c.OnUpdate(frameDelta); });
+    RunFrameList(kUpdateList, [&](Component& c) { c.OnUpdate(frameDelta); });
     for (auto& s : systems_) s->OnUpdate(*this, frameDelta);''', 'engine_core_tests', 'tests/engine/core/engine_core_tests'),
  ("objects destroyed from a destroy hook left to the next frame", 'engine/core/src/World.cpp',
   '''    while (!pendingDestroyObjects_.empty() || !pendingDestroyComponents_.empty()) {''',

@@ -70,7 +70,8 @@ bool GameController::LoadLevelItem() {
     }
     isLoading_ = true;
     const float delay = _gameConfigs->LevelsChangeDelay();
-    auto afterShow = [this, delay] {
+    auto afterShow = [this, self = engine::Handle<GameController>(this), delay] {
+        if (!self) return;  // the screen outlived the controller
         if (_routinesController != nullptr)
             _routinesController->StartSceneRoutine(LoadLevelItemRoutine(delay));
     };
@@ -82,13 +83,18 @@ bool GameController::LoadLevelItem() {
     return true;
 }
 
+// The load routines run on the routine runner, which outlives this controller: after a wait they
+// end at once if the controller has gone.
 engine::Routine GameController::LoadLevelItemRoutine(float delay) {
+    const engine::Handle<GameController> self(this);
     if (delay > 0.0f) co_await engine::WaitSeconds{delay};
+    if (!self) co_return;
     if (!_levelsController) {
         isLoading_ = false;
         co_return;
     }
-    _levelsController->LoadCurrentLevelItem([this](bool) {
+    _levelsController->LoadCurrentLevelItem([this, self](bool) {
+        if (!self) return;
         if (auto* info = _levelInfoScreen.Get()) info->DoHide(nullptr);
         isLoading_ = false;
         CheckNextStep(true, true);
@@ -110,7 +116,9 @@ bool GameController::CheckNextLevelStageItem(bool loadLevelStage) {
 }
 
 engine::Routine GameController::LoadStageItemRoutine(engine::Handle<LevelItem> level, float delay) {
+    const engine::Handle<GameController> self(this);
     co_await engine::WaitSeconds{delay};  // at least until the next frame
+    if (!self) co_return;
     if (auto* current = level.Get()) current->LoadNextStageItem(nullptr);
     isLoading_ = false;
 }

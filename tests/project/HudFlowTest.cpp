@@ -110,10 +110,14 @@ TEST_F(HudFlowTest, TheMoneyCounterAndTheStarsFollowTheStagePlayed) {
     auto& info = *world->FindFirstActive<Pilfero::Game::UI::UIGameStageInfo>();
     EXPECT_EQ(money._moneyText->GetText(), "0");
     burglar->Enter(*Stage());
-    burglar->Take(*Stage(), 50);  // two valuables of 25 in a level worth 100
+    const Configs::LevelConfig& config = *Levels().GetCurrentLevelConfig();
+    burglar->Take(*Stage(), config.GetMaxWorthValues() / 2);  // about half the level's worth
+    const int taken = Stage()->GetMoneyController().LevelMoney();
+    ASSERT_GT(taken, 0);
     Step(40);
-    EXPECT_EQ(money._moneyText->GetText(), "50");
-    EXPECT_EQ(info.ShownStars(), 2) << "50 % of the thresholds 25, 50, 75";
+    EXPECT_EQ(money._moneyText->GetText(), std::to_string(taken));
+    EXPECT_EQ(info.ShownStars(), config.GetStarsByMoney(taken))
+        << "the level's thresholds for what was taken";
     auto& traps = *world->FindFirstActive<Pilfero::Game::UI::UIGameTrapsScreen>();
     EXPECT_NE(traps.ItemOf(Pilfero::Game::EInteractiveItemId::TRAP_STUN_BANANA), nullptr)
         << "the banana is offered from the trap tutorial on";

@@ -2,13 +2,16 @@
 #include "BurglarStandIn.hpp"
 #include "GameAppFixture.hpp"
 
+#include "engine/assets/AssetDatabase.hpp"
 #include "engine/core/StateHash.hpp"
 #include "engine/log/LogCapture.hpp"
 #include "game/PlayerMoneyController.hpp"
 #include "game/ui/UIResultScreens.hpp"
 #include "project/GameStateHash.hpp"
+#include "project/configs/GameConfigs.hpp"
 #include "project/game/GameController.hpp"
 #include "project/game/LevelsController.hpp"
+#include "tools/RoutinesController.hpp"
 
 #include <cmath>
 #include <fstream>
@@ -46,13 +49,31 @@ class LevelFlowTest : public GameAppFixture {
         })) << "no stage started";
         return *Levels().GetCurrentLevelItem()->GetCurrentStageItem();
     }
-    /// Plays the current stage: in, take `money`, out.
-    void PlayStage(int money) {
+    static constexpr int kOneStar = -1;
+    /// Plays the current stage: in, take `money` (by default what earns the level a star), out.
+    void PlayStage(int money = kOneStar) {
         LevelStageItem& stage = WaitForStage();
+        if (money == kOneStar) money = OneStarMoney();
         burglar->LookAway(stage);
         burglar->Enter(stage);
         burglar->Take(stage, money);
         burglar->Leave(stage);
+    }
+    /// The least money that earns the current level a star: what a stage must bring out to count.
+    int OneStarMoney() {
+        const Configs::LevelConfig* config = Levels().GetCurrentLevelConfig();
+        EXPECT_NE(config, nullptr);
+        if (config == nullptr) return 0;
+        int money = 0;
+        while (money < config->GetMaxWorthValues() && config->GetStarsByMoney(money) < 1) ++money;
+        return money;
+    }
+    /// A config as the game loaded it.
+    template <class T>
+    std::shared_ptr<T> Config(std::string_view path) {
+        auto config = world->GetSystem<engine::AssetDatabase>()->Load<T>(path);
+        EXPECT_NE(config, nullptr) << path;
+        return config;
     }
     Pilfero::Game::UI::UILevelCompleteScreen& CompleteScreen() {
         return *world->FindFirstActive<Pilfero::Game::UI::UILevelCompleteScreen>();
@@ -83,22 +104,27 @@ TEST_F(LevelFlowTest, ASwapRaisesThemeConfigAndLevelSetInThatOrderThenStartsTheF
 
 TEST_F(LevelFlowTest, ScriptedRunCompletesTwoLevelsBanksTheMoneyAndRestartsAfterAFailure) {
     StartGame();
-    PlayStage(50);
+    PlayStage();
     ASSERT_TRUE(Levels().GetCurrentLevelItem()->IsComplete());
+    const int banked = Levels().GetCurrentLevelItem()->GetLevelMoney();
+    EXPECT_GT(banked, 0);
     EXPECT_EQ(PrefsController::GetInt(EPrefsKey::player_level_current, 0), kFirstPlayLevel + 1);
     PressContinue();
     ASSERT_TRUE(StepUntil(
         [&] { return Levels().GetCurrentLevelIndex() == kFirstPlayLevel + 1 && !Game().IsLoading(); }));
-    EXPECT_EQ(PrefsController::GetInt(EPrefsKey::player_money, 0), 50) << "Continue banks the level's money";
+    EXPECT_EQ(PrefsController::GetInt(EPrefsKey::player_money, 0), banked)
+        << "Continue banks the level's money";
 
-    // Level 2 has two stages worth 60 and 40: both stages' money counts for the level.
-    PlayStage(30);
-    EXPECT_FALSE(Levels().GetCurrentLevelItem()->IsComplete());
-    PlayStage(40);
+    // The next level has two stages: both stages' money counts for the level.
+    PlayStage();
     LevelItem& level2 = *Levels().GetCurrentLevelItem();
+    const int firstStage = level2.GetCurrentStageItem()->GetMoneyController().LevelMoney();
+    EXPECT_FALSE(level2.IsComplete());
+    PlayStage();
+    const int secondStage = level2.GetCurrentStageItem()->GetMoneyController().LevelMoney();
     ASSERT_TRUE(level2.IsComplete());
-    EXPECT_EQ(level2.GetLevelMoney(), 70);
-    EXPECT_EQ(CompleteScreen().LevelMoney(), 70);
+    EXPECT_EQ(level2.GetLevelMoney(), firstStage + secondStage);
+    EXPECT_EQ(CompleteScreen().LevelMoney(), firstStage + secondStage);
     EXPECT_EQ(PrefsController::GetInt(EPrefsKey::player_level_current, 0), kFirstPlayLevel + 2);
 
     // Restart it from the complete screen, fail the first stage, restart again.
@@ -110,14 +136,30 @@ TEST_F(LevelFlowTest, ScriptedRunCompletesTwoLevelsBanksTheMoneyAndRestartsAfter
     EXPECT_EQ(level2.FailedReason(), EGameFailedReason::NOT_ENOUGH_MONEY);
     EXPECT_TRUE(Game().RestartLevel(false));
     EXPECT_EQ(WaitForStage().GetIndex(), 0);
-    EXPECT_EQ(PrefsController::GetInt(EPrefsKey::player_money, 0), 50);
+    EXPECT_EQ(PrefsController::GetInt(EPrefsKey::player_money, 0), banked);
+}
+
+// The stage load waits on the routine runner, which outlives the game controller: a controller
+// gone meanwhile loads nothing.
+TEST_F(LevelFlowTest, AStageLoadStillWaitingWhenTheGameControllerGoesLoadsNothing) {
+    startLevel = kFirstPlayLevel + 1;  // two stages
+    StartGame();
+    PlayStage();
+    LevelItem& level = *Levels().GetCurrentLevelItem();
+    ASSERT_FALSE(level.IsComplete());
+    ASSERT_TRUE(Game().IsLoading()) << "the next stage waits for the change delay";
+    world->Destroy(Game());
+    Step(180);
+    ASSERT_NE(level.GetCurrentStageItem(), nullptr);
+    EXPECT_EQ(level.GetCurrentStageItem()->GetIndex(), 0) << "the load died with the controller";
+    EXPECT_TRUE(Tools::RoutinesController::Instance()->SceneRoutines().empty());
 }
 
 TEST_F(LevelFlowTest, ReplayingACompletedLevelNeverSkipsTheNextOne) {
     StartGame();
-    PlayStage(50);
+    PlayStage();
     CompleteScreen().OnRestartButtonClick();
-    PlayStage(50);
+    PlayStage();
     ASSERT_TRUE(Levels().GetCurrentLevelItem()->IsComplete());
     EXPECT_EQ(PrefsController::GetInt(EPrefsKey::player_level_current, 0), kFirstPlayLevel + 1)
         << "the counter names the level after the one played";
@@ -127,7 +169,7 @@ TEST_F(LevelFlowTest, ReplayingACompletedLevelNeverSkipsTheNextOne) {
 
 TEST_F(LevelFlowTest, ARestartPressedDuringTheInfoScreenFadeIsIgnoredAndPlayGoesOn) {
     StartGame();
-    PlayStage(50);
+    PlayStage();
     PressContinue();
     ASSERT_TRUE(StepUntil([&] { return Game().IsLoading(); }));
     engine::log::ScopedLogCapture capture;
@@ -143,7 +185,7 @@ TEST_F(LevelFlowTest, ARestartPressedDuringTheInfoScreenFadeIsIgnoredAndPlayGoes
 
 TEST_F(LevelFlowTest, ARestartRacingContinuesCoinFlightEndsInAShownLevelAndLeavesRestartsWorking) {
     StartGame();
-    PlayStage(50);
+    PlayStage();
     ASSERT_TRUE(StepUntil([&] { return CompleteScreen().IsVisible(); }));
     Step(90);
     CompleteScreen().OnContinueButtonClick();
@@ -176,7 +218,7 @@ TEST_F(LevelFlowTest, TheLevelTimeIsTheEnginesClockSinceTheLevelWasSetUpRestarts
     ASSERT_TRUE(Game().RestartLevel(false));
     Step(600);  // ten seconds of play, stepped in far less real time
     engine::log::ScopedLogCapture capture;
-    PlayStage(50);
+    PlayStage();
     ASSERT_GE(setUpAt, 0.0);
     const double elapsed = world->GetTime().unscaledTime - setUpAt;
     ASSERT_GT(elapsed, 10.0);
@@ -226,11 +268,13 @@ TEST_F(LevelFlowTest, TheCountdownWaitsUntilTheBurglarLeavesTheEntranceArea) {
     EXPECT_TRUE(stage.GetEnterExitController()->CanExit());
 }
 
-TEST_F(LevelFlowTest, LeavingWithAQuarterOfTheWorthCompletesAndWithLessFails) {
+TEST_F(LevelFlowTest, LeavingWithTheFirstStarsMoneyCompletesAndWithLessFails) {
     StartGame();
     LevelStageItem& stage = WaitForStage();
+    const int needed = OneStarMoney();
+    ASSERT_GT(needed, 0);
     burglar->Enter(stage);
-    stage.GetMoneyController().AddLevelMoney(24);
+    stage.GetMoneyController().AddLevelMoney(needed - 1);
     burglar->Leave(stage);
     EXPECT_EQ(stage.FailedReason(), EGameFailedReason::NOT_ENOUGH_MONEY);
     stage.GetMoneyController().AddLevelMoney(1);
@@ -240,7 +284,7 @@ TEST_F(LevelFlowTest, LeavingWithAQuarterOfTheWorthCompletesAndWithLessFails) {
     ASSERT_TRUE(Game().RestartLevel(false));
     LevelStageItem& again = WaitForStage();
     burglar->Enter(again);
-    again.GetMoneyController().AddLevelMoney(25);
+    again.GetMoneyController().AddLevelMoney(needed);
     burglar->Leave(again);
     EXPECT_TRUE(again.IsComplete());
 }
@@ -305,10 +349,14 @@ TEST_F(StageRulesTest, ASecondSightingWhileOneIsPendingRaisesTheAlarmAtOnce) {
 TEST_F(StageRulesTest, TheLastSecondsRaiseTheAlarmAndTimeUpThenFailsAsBusted) {
     auto& timer = stage->GetTimerController();
     EXPECT_FALSE(stage->IsAlarm());
-    StepSeconds(55.2f);
+    const int levelTime = Levels().GetCurrentLevelConfig()->GetTimer();
+    const int alarmTime = Config<Configs::GameConfigs>("configs/GameConfigs")->GetAlarmTimer();
+    ASSERT_GT(levelTime, 5);
+    StepSeconds(static_cast<float>(levelTime) - 4.8f);
     EXPECT_TRUE(stage->IsAlarm()) << "the last 5 seconds raise the alarm";
-    EXPECT_EQ(timer.MaxTime(), 5) << "the alarm countdown is the game's alarm timer";
-    StepSeconds(5.5f);
+    EXPECT_EQ(timer.MaxTime(), std::min(alarmTime, levelTime))
+        << "the alarm countdown is the game's alarm timer";
+    StepSeconds(static_cast<float>(timer.MaxTime()) + 0.5f);
     EXPECT_EQ(stage->FailedReason(), EGameFailedReason::BUSTED);
 }
 
@@ -318,10 +366,11 @@ TEST_F(StageRulesTest, TimeUpWithoutAnAlarmFailsAsTimeOut) {
 }
 
 TEST_F(StageRulesTest, TakingEveryValuableAsksTheBurglarToLeaveWithoutAnAlarm) {
-    burglar->Take(*stage, 1000);
+    const int worth = Levels().GetCurrentLevelConfig()->GetMaxWorthValues();
+    burglar->Take(*stage, worth + 1);
     EXPECT_TRUE(stage->IsNeedToExit());
     EXPECT_FALSE(stage->IsAlarm());
-    EXPECT_EQ(stage->GetMoneyController().LevelMoney(), 100);
+    EXPECT_EQ(stage->GetMoneyController().LevelMoney(), worth) << "one stage: all of the level's worth";
 }
 
 }  // namespace

@@ -2,6 +2,8 @@
 // stick arrive as the window would deliver them, through the UI's input to the swipe control.
 #include "BurglarStandIn.hpp"
 #include "GameAppFixture.hpp"
+#include "engine/assets/AssetDatabase.hpp"
+#include "project/configs/PlayerConfig.hpp"
 
 #include "engine/platform/Screen.hpp"
 #include "engine/ui/Graphic.hpp"
@@ -34,6 +36,18 @@ constexpr float kFrame = 1.0f / 60.0f;
 
 class StagePlayTest : public GameAppFixture {
   protected:
+    /// The player config as the game loaded it: the speeds the burglar must reach.
+    const Configs::PlayerConfig& Speeds() {
+        if (!playerConfig)
+            playerConfig = world->GetSystem<engine::AssetDatabase>()->Load<Configs::PlayerConfig>(
+                "configs/PlayerConfig");
+        EXPECT_NE(playerConfig, nullptr);
+        return *playerConfig;
+    }
+    float WalkingSpeed() { return Speeds().GetMoveWalkingSpeed(); }
+    float RunningSpeed() { return Speeds().GetMoveRunSpeed(); }
+    std::shared_ptr<Configs::PlayerConfig> playerConfig;
+
     void SetUp() override {
         startLevel = kFirstPlayLevel;  // the first authored level, after the tutorials
         Start();
@@ -157,7 +171,8 @@ TEST_F(StagePlayTest, ADragWalksHimAlongItsOffsetAtWalkingSpeedAndReleasingStops
         EXPECT_LT(glm::length(move->GetDirection() - c.heading), 1e-3f)
             << move->GetDirection().x << ", " << move->GetDirection().z;
         const glm::vec3 moved = Walk(30);
-        EXPECT_NEAR(glm::length(moved) / (30 * kFrame), 2.0f, 0.15f) << "walking speed of the player config";
+        EXPECT_NEAR(glm::length(moved) / (30 * kFrame), WalkingSpeed(), 0.15f)
+            << "walking speed of the player config";
         EXPECT_GT(glm::dot(glm::normalize(moved), c.heading), 0.999f);
         Release(Centre() + c.pixels);
         EXPECT_EQ(move->GetDirection(), glm::vec3(0.0f));
@@ -208,7 +223,7 @@ TEST_F(StagePlayTest, KeysAndTheStickSteerTheWayTheSameDragWould) {
         Step(2);
         EXPECT_LT(glm::length(move->GetDirection() - c.heading), 1e-3f);
         const glm::vec3 moved = Walk(30);
-        EXPECT_NEAR(glm::length(moved) / (30 * kFrame), 2.0f, 0.15f);
+        EXPECT_NEAR(glm::length(moved) / (30 * kFrame), WalkingSpeed(), 0.15f);
         for (const InputEvent& e : c.release) input->Push(e);
         Step(2);
         EXPECT_EQ(move->GetDirection(), glm::vec3(0.0f));
@@ -222,11 +237,12 @@ TEST_F(StagePlayTest, KeysAndTheStickSteerTheWayTheSameDragWould) {
 TEST_F(StagePlayTest, TheAlarmMakesTheSameSteerRunAndHeShowsIt) {
     input->Push(Key(InputEventType::KeyDown, kKeyD));
     Step(2);
-    EXPECT_NEAR(glm::length(Walk(30)) / (30 * kFrame), 2.0f, 0.15f);
+    EXPECT_NEAR(glm::length(Walk(30)) / (30 * kFrame), WalkingSpeed(), 0.15f);
     stage->onAlarm.Raise(stage, true);
     EXPECT_TRUE(player->IsAlarm());
     EXPECT_EQ(player->Emotion(), Pilfero::Game::ECharacterEmotion::ALARM);
-    EXPECT_NEAR(glm::length(Walk(30)) / (30 * kFrame), 3.0f, 0.15f) << "running speed of the player config";
+    EXPECT_NEAR(glm::length(Walk(30)) / (30 * kFrame), RunningSpeed(), 0.15f)
+        << "running speed of the player config";
     auto* animator = player->GetAnimatorController()->GetAnimator();
     EXPECT_TRUE(animator->GetBool("run"));
     EXPECT_TRUE(animator->GetBool("alarm"));

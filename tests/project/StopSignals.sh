@@ -13,8 +13,15 @@ for mode in headless window; do
     data="$work/$mode-$sig"
     mkdir -p "$data"
     args=(--assets "$assets" --data-dir "$data" --seed 1)
-    [ "$mode" = headless ] && args+=(--headless)
-    SDL_VIDEODRIVER=offscreen "$game" "${args[@]}" >"$data/out.txt" 2>&1 &
+    lsan=${LSAN_OPTIONS:-}
+    if [ "$mode" = headless ]; then
+      args+=(--headless)
+    else
+      # In a sanitizer build the GL driver's own leaks are reported at exit; they must not change
+      # the exit status under test.
+      lsan="$lsan${lsan:+:}exitcode=0"
+    fi
+    SDL_VIDEODRIVER=offscreen LSAN_OPTIONS=$lsan "$game" "${args[@]}" >"$data/out.txt" 2>&1 &
     pid=$!
     # Wait until the game scene plays (at most 60 s on a slow machine).
     for _ in $(seq 600); do

@@ -5,6 +5,7 @@
 #include "engine/animation/AnimationSystem.hpp"
 #include "engine/animation/AnimatorParameterId.hpp"
 #include "engine/core/GameObject.hpp"
+#include "engine/core/SystemJoin.hpp"
 #include "engine/core/World.hpp"
 #include "engine/log/Log.hpp"
 
@@ -51,15 +52,8 @@ void Animator::OnUpdate(float deltaTime) {
 
 void Animator::Join() {
     if (system_ != nullptr) return;
-    auto* system = GetWorld().GetSystem<AnimationSystem>();
-    if (system == nullptr) {
-        if (!missingSystemLogged_)
-            log::Warning(kClass, "OnEnable",
-                         "'{}': the world has no AnimationSystem; the animator waits for one",
-                         GetGameObject().Name());
-        missingSystemLogged_ = true;
-        return;
-    }
+    auto* system = JoinSystem<AnimationSystem>(*this, kClass, missingSystemLogged_);
+    if (system == nullptr) return;
     system->Register(*this);
     ResolveController();
 }

@@ -43,10 +43,11 @@ bool Container::CanBind(TypeKey key) const {
     return true;
 }
 
-std::size_t Container::AddBinding(TypeKey key, void* object, std::shared_ptr<void> owner, Hooks hooks) {
+std::size_t Container::AddBinding(TypeKey key, void* object, std::shared_ptr<void> owner, Hooks hooks,
+                                  std::function<bool()> alive) {
     if (!CanBind(key)) return kRejected;
     const std::size_t index = bindings_.size();
-    bindings_.push_back(Binding{key, object, std::move(owner), hooks});
+    bindings_.push_back(Binding{key, object, std::move(owner), hooks, std::move(alive)});
     lookup_.emplace(key, Alias{object, index, {}});
     return index;
 }
@@ -54,7 +55,7 @@ std::size_t Container::AddBinding(TypeKey key, void* object, std::shared_ptr<voi
 void Container::AddLiveBinding(TypeKey key, std::function<void*()> current) {
     if (!CanBind(key)) return;
     const std::size_t index = bindings_.size();
-    bindings_.push_back(Binding{key, nullptr, nullptr, Hooks{}});
+    bindings_.push_back(Binding{key, nullptr, nullptr, Hooks{}, {}});
     lookup_.emplace(key, Alias{nullptr, index, std::move(current)});
 }
 
@@ -134,7 +135,7 @@ void Container::RunStartupHooks() {
     }
     state_ = State::Starting;
     for (const Binding& binding : bindings_) {
-        if (binding.hooks.initialize != nullptr) binding.hooks.initialize(binding.object);
+        if (binding.hooks.initialize != nullptr && !binding.Gone()) binding.hooks.initialize(binding.object);
     }
     state_ = State::Started;
 }
@@ -148,10 +149,10 @@ void Container::Teardown() {
     state_ = State::TornDown;
     if (started_) {
         for (auto it = bindings_.rbegin(); it != bindings_.rend(); ++it) {
-            if (it->hooks.dispose != nullptr) it->hooks.dispose(it->object);
+            if (it->hooks.dispose != nullptr && !it->Gone()) it->hooks.dispose(it->object);
         }
         for (auto it = bindings_.rbegin(); it != bindings_.rend(); ++it) {
-            if (it->hooks.lateDispose != nullptr) it->hooks.lateDispose(it->object);
+            if (it->hooks.lateDispose != nullptr && !it->Gone()) it->hooks.lateDispose(it->object);
         }
     }
     pending_.clear();

@@ -1,6 +1,7 @@
 #include "engine/navigation/NavMeshAgent.hpp"
 
 #include "engine/core/GameObject.hpp"
+#include "engine/core/SystemJoin.hpp"
 #include "engine/core/Transform.hpp"
 #include "engine/core/World.hpp"
 #include "engine/log/Log.hpp"
@@ -43,15 +44,8 @@ void NavMeshAgent::OnUpdate(float deltaTime) {
 
 void NavMeshAgent::Join() {
     if (navigation_ != nullptr) return;
-    auto* navigation = GetWorld().GetSystem<NavigationWorld>();
-    if (navigation == nullptr) {
-        if (!missingSystemLogged_)
-            log::Warning(kClass, "OnEnable",
-                         "'{}': the world has no NavigationWorld; the agent waits for one",
-                         GetGameObject().Name());
-        missingSystemLogged_ = true;
-        return;
-    }
+    auto* navigation = JoinSystem<NavigationWorld>(*this, kClass, missingSystemLogged_);
+    if (navigation == nullptr) return;
     navigation->Register(*this);
 }
 

@@ -1,6 +1,7 @@
 #include "SceneLookup.hpp"
 
 #include "engine/core/GameObject.hpp"
+#include "engine/core/SystemJoin.hpp"
 #include "engine/core/World.hpp"
 #include "engine/log/Log.hpp"
 #include "engine/physics/PhysicsWorld.hpp"
@@ -8,14 +9,8 @@
 namespace engine::detail {
 
 PhysicsScene* FindScene(const Component& component, const char* className, bool& reported) {
-    if (auto* physics = component.GetWorld().GetSystem<PhysicsWorld>()) return &physics->Scene();
-    if (!reported) {
-        log::Error(className, "OnEnable",
-                   "{}: the world has no PhysicsWorld; add one before physical objects",
-                   component.GetGameObject().Name());
-        reported = true;
-    }
-    return nullptr;
+    auto* physics = JoinSystem<PhysicsWorld>(component, className, reported);
+    return physics != nullptr ? &physics->Scene() : nullptr;
 }
 
 }  // namespace engine::detail

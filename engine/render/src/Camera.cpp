@@ -1,4 +1,5 @@
 #include "engine/render/Camera.hpp"
+#include "engine/core/SystemJoin.hpp"
 
 #include "engine/core/Transform.hpp"
 #include "engine/core/World.hpp"
@@ -29,7 +30,8 @@ CameraView Camera::View() const {
 }
 
 void Camera::OnEnable() {
-    if (RenderScene* scene = GetWorld().GetSystem<RenderScene>()) scene->Add(*this);
+    if (RenderScene* scene = JoinSystem<RenderScene>(*this, "Camera", missingSystemReported_))
+        scene->Add(*this);
 }
 
 void Camera::OnDisable() {

@@ -1,4 +1,5 @@
 #include "engine/render/MeshRenderer.hpp"
+#include "engine/core/SystemJoin.hpp"
 
 #include "engine/core/Transform.hpp"
 #include "engine/core/World.hpp"
@@ -44,7 +45,8 @@ Aabb MeshRenderer::WorldBounds() const {
 }
 
 void MeshRenderer::OnEnable() {
-    if (RenderScene* scene = GetWorld().GetSystem<RenderScene>()) scene->Add(*this);
+    if (RenderScene* scene = JoinSystem<RenderScene>(*this, "MeshRenderer", missingSystemReported_))
+        scene->Add(*this);
 }
 
 void MeshRenderer::OnDisable() {

@@ -1,4 +1,5 @@
 #include "engine/render/ParticleSystem.hpp"
+#include "engine/core/SystemJoin.hpp"
 
 #include "engine/core/GameObject.hpp"
 #include "engine/core/Transform.hpp"
@@ -223,7 +224,8 @@ void ParticleSystem::FinishStop() {
 }
 
 void ParticleSystem::OnEnable() {
-    if (RenderScene* scene = GetWorld().GetSystem<RenderScene>()) scene->Add(*this);
+    if (RenderScene* scene = JoinSystem<RenderScene>(*this, "ParticleSystem", missingSystemReported_))
+        scene->Add(*this);
     if (playOnAwake_) Play(false);
 }
 

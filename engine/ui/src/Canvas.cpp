@@ -1,4 +1,5 @@
 #include "engine/ui/Canvas.hpp"
+#include "engine/core/SystemJoin.hpp"
 
 #include "engine/core/World.hpp"
 #include "engine/ui/UiSystem.hpp"
@@ -8,7 +9,8 @@
 namespace engine::ui {
 
 void Canvas::OnEnable() {
-    if (UiSystem* system = GetWorld().GetSystem<UiSystem>()) system->RegisterCanvas(*this);
+    if (UiSystem* system = JoinSystem<UiSystem>(*this, "Canvas", missingSystemReported_))
+        system->RegisterCanvas(*this);
 }
 
 void Canvas::OnDisable() {

@@ -216,9 +216,9 @@ TEST_F(BodyTest, WithoutAPhysicsWorldComponentsLogAndStayOut) {
     EXPECT_FALSE(box.IsInPhysicsWorld());
     EXPECT_FALSE(body.IsInPhysicsWorld());
     ExpectNear(body.Velocity(), {0, 0, 0});
-    EXPECT_TRUE(
-        capture.Contains(log::Level::Error, "Collider -> OnEnable -> lonely: the world has no PhysicsWorld"));
-    EXPECT_TRUE(capture.Contains(log::Level::Error, "Rigidbody -> OnEnable -> lonely"));
+    EXPECT_TRUE(capture.Contains(log::Level::Warning,
+                                 "Collider -> OnEnable -> 'lonely': the world has no PhysicsWorld"));
+    EXPECT_TRUE(capture.Contains(log::Level::Warning, "Rigidbody -> OnEnable -> 'lonely'"));
 }
 
 TEST_F(BodyTest, BadSettingsAreLoggedAndReplaced) {

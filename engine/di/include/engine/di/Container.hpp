@@ -111,6 +111,9 @@ class Container {
         void* object;                 // points to the bound type
         std::shared_ptr<void> owner;  // empty unless the container (co-)owns the object
         Hooks hooks;
+        std::function<bool()> alive;  // set for objects that can die first (scene components)
+
+        bool Gone() const { return alive && !alive(); }
     };
     struct Alias {
         void* pointer;  // already converted to the aliased type; unused for a live binding
@@ -130,7 +133,8 @@ class Container {
 
     /// Index of the new binding, or kRejected (logged) when the container no longer takes bindings or
     /// `key` is already bound here.
-    std::size_t AddBinding(TypeKey key, void* object, std::shared_ptr<void> owner, Hooks hooks);
+    std::size_t AddBinding(TypeKey key, void* object, std::shared_ptr<void> owner, Hooks hooks,
+                           std::function<bool()> alive = {});
     void AddLiveBinding(TypeKey key, std::function<void*()> current);
     bool CanBind(TypeKey key) const;
     void AddAlias(std::size_t binding, TypeKey key, void* pointer);
@@ -191,7 +195,13 @@ Container::Hooks Container::HooksFor() {
 
 template <class T>
 BindingBuilder<T> Container::Bind(T* object, std::shared_ptr<void>&& owner, bool queueForInject) {
-    const std::size_t index = AddBinding(KeyOf<T>(), object, std::move(owner), HooksFor<T>());
+    std::function<bool()> alive;
+    // A scene component bound here may be destroyed before the container is torn down; its hooks
+    // are then skipped (the world's objects share a life record that their handles read).
+    if constexpr (requires { object->Life()->object; })
+        if (object != nullptr) alive = [life = object->Life()] { return life && life->object != nullptr; };
+    const std::size_t index =
+        AddBinding(KeyOf<T>(), object, std::move(owner), HooksFor<T>(), std::move(alive));
     if (index == kRejected) return BindingBuilder<T>(nullptr, 0, nullptr);
     if (queueForInject && kHasInjects<T>) Enqueue(object, InjectorFor<T>());
     return BindingBuilder<T>(this, index, object);

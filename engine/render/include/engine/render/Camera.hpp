@@ -110,6 +110,7 @@ class Camera final : public Component {
     std::uint32_t cullingMask_ = 0xFFFFFFFFu;
     glm::vec2 screenSize_{1080.0f, 1920.0f};  // the headless phone screen until a frame is drawn
     RenderScene* scene_ = nullptr;            // where it is registered while enabled
+    bool missingSystemReported_ = false;
 };
 
 }  // namespace engine::render

@@ -64,6 +64,7 @@ class MeshRenderer final : public Component {
     bool castShadows_ = true;
     bool static_ = false;
     RenderScene* scene_ = nullptr;
+    bool missingSystemReported_ = false;
 };
 
 }  // namespace engine::render

@@ -186,6 +186,7 @@ class ParticleSystem final : public Component {
     bool emitting_ = false;
     bool awaitingLastParticle_ = false;  // stopped or ended; onStopped follows the last particle
     RenderScene* scene_ = nullptr;
+    bool missingSystemReported_ = false;
 };
 
 }  // namespace engine::render

@@ -71,6 +71,7 @@ class Canvas final : public UiBehaviour {
     RenderMode renderMode_ = RenderMode::ScreenSpaceOverlay;
     int sortOrder_ = 0;
     Handle<Component> camera_;
+    bool missingSystemReported_ = false;
 
     float scaleFactor_ = 1.0f;
     glm::vec2 screenSize_{1080.0f, 1920.0f};
