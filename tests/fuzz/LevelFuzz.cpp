@@ -30,6 +30,12 @@ void PlayLevel(Project::Game::LevelItem& level) {
 }
 }  // namespace
 
+// The shipped content loads before the first input, so its time counts against no input's timeout.
+extern "C" int LLVMFuzzerInitialize(int*, char***) {
+    Corvane::Fuzz::Content();
+    return 0;
+}
+
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
     engine::ContentErrors errors;
     auto asset = Fuzz::Content().Load("levels/FuzzInput", data, size, errors);

@@ -7,6 +7,12 @@
 
 #include <cstdlib>
 
+// The shipped content loads before the first input, so its time counts against no input's timeout.
+extern "C" int LLVMFuzzerInitialize(int*, char***) {
+    Corvane::Fuzz::Content();
+    return 0;
+}
+
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
     engine::ContentErrors errors;
     auto asset = Corvane::Fuzz::Content().Load("props/FuzzInput", data, size, errors);
