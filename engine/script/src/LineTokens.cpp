@@ -91,8 +91,9 @@ std::optional<std::uint64_t> ReadHex(std::string_view word) {
 }
 
 std::string Quote(std::string_view word) {
+    // A carriage return is quoted too: at the end of a line the reader takes it for a CRLF ending.
     const bool plain = !word.empty() && word.front() != '"' && word.front() != '#' &&
-                       word.find_first_of(" \t\"\\") == std::string_view::npos;
+                       word.find_first_of(" \t\r\"\\") == std::string_view::npos;
     if (plain) return std::string(word);
     std::string out = "\"";
     for (const char c : word) {

@@ -205,6 +205,18 @@ TEST(ScriptReaderTest, AnEmptyScriptHasNoSteps) {
     }
 }
 
+TEST(ScriptWriterTest, AWordEndingInACarriageReturnKeepsItWhenWrittenLast) {
+    // A blank after the carriage return keeps it inside the last word; written at the end of a line
+    // it would be read as a CRLF ending and lost.
+    const ScriptParse first = ParseScript("test place Burglar Exit\r \n");
+    ASSERT_TRUE(first.Ok()) << FormatErrors("t", first.errors);
+    const std::string written = FormatScript(first.script);
+    const ScriptParse second = ParseScript(written);
+    ASSERT_TRUE(second.Ok()) << FormatErrors("written", second.errors);
+    ASSERT_EQ(second.script.steps.size(), 1u);
+    EXPECT_EQ(std::get<TestStep>(second.script.steps[0].action).words.back(), "Exit\r");
+}
+
 TEST(ScriptWriterTest, WrittenStepsReadBackAsTheSameSteps) {
     const char* lines[] = {
         "seed 7",
