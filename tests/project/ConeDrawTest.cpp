@@ -18,15 +18,8 @@ class ConeDrawTest : public GameAppFixture {
         startLevel = kFirstPlayLevel + 2;  // the third authored level: two residents
         Start();
         ASSERT_GT(StepUntilScene(kGameSceneIndex), 0);
-        ASSERT_TRUE(StepUntil([&] {
-            auto* levels = world->FindFirstActive<Game::LevelsController>();
-            auto* level = levels != nullptr ? levels->GetCurrentLevelItem() : nullptr;
-            auto* game = world->FindFirstActive<Game::GameController>();
-            return level != nullptr && level->GetCurrentStageItem() != nullptr &&
-                   level->GetCurrentStageItem()->IsActive() && game != nullptr && !game->IsLoading();
-        })) << "no stage started";
-        stage =
-            world->FindFirstActive<Game::LevelsController>()->GetCurrentLevelItem()->GetCurrentStageItem();
+        stage = StepUntilStageActive();
+        ASSERT_NE(stage, nullptr) << "no stage started";
     }
     Game::LevelStageItem* stage = nullptr;
 };

@@ -8,6 +8,9 @@
 #include "engine/platform/App.hpp"
 #include "engine/platform/InputEvents.hpp"
 #include "project/PilferoApp.hpp"
+#include "project/game/GameController.hpp"
+#include "project/game/LevelStageItem.hpp"
+#include "project/game/LevelsController.hpp"
 #include "tools/PrefsController.hpp"
 
 #include <gtest/gtest.h>
@@ -84,6 +87,19 @@ class GameAppFixture : public ::testing::Test {
             world->Step(1.0f / 60.0f);
         }
         return done();
+    }
+    /// Steps until the game has a stage active and no level loading; that stage, or null.
+    Game::LevelStageItem* StepUntilStageActive(int limit = 600) {
+        const auto current = [&]() -> Game::LevelStageItem* {
+            auto* levels = world->FindFirstActive<Game::LevelsController>();
+            auto* level = levels != nullptr ? levels->GetCurrentLevelItem() : nullptr;
+            auto* stage = level != nullptr ? level->GetCurrentStageItem() : nullptr;
+            auto* controller = world->FindFirstActive<Game::GameController>();
+            const bool ready =
+                stage != nullptr && stage->IsActive() && controller != nullptr && !controller->IsLoading();
+            return ready ? stage : nullptr;
+        };
+        return StepUntil([&] { return current() != nullptr; }, limit) ? current() : nullptr;
     }
     template <class T>
     T* Resolve() {

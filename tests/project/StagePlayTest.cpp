@@ -52,15 +52,8 @@ class StagePlayTest : public GameAppFixture {
         startLevel = kFirstPlayLevel;  // the first authored level, after the tutorials
         Start();
         ASSERT_GT(StepUntilScene(kGameSceneIndex), 0);
-        ASSERT_TRUE(StepUntil([&] {
-            auto* levels = world->FindFirstActive<Game::LevelsController>();
-            auto* level = levels != nullptr ? levels->GetCurrentLevelItem() : nullptr;
-            auto* game = world->FindFirstActive<Game::GameController>();
-            return level != nullptr && level->GetCurrentStageItem() != nullptr &&
-                   level->GetCurrentStageItem()->IsActive() && game != nullptr && !game->IsLoading();
-        })) << "no stage started";
-        stage =
-            world->FindFirstActive<Game::LevelsController>()->GetCurrentLevelItem()->GetCurrentStageItem();
+        stage = StepUntilStageActive();
+        ASSERT_NE(stage, nullptr) << "no stage started";
         player = world->FindFirstActive<PlayerCharacterController>();
         ASSERT_NE(player, nullptr);
         move = dynamic_cast<PlayerCharacterMoveController*>(player->GetMoveController());
