@@ -87,6 +87,7 @@ void PhysicsScene::SetGravity(const glm::vec3& gravity) {
 // --- Colliders ---------------------------------------------------------------------------------
 
 void PhysicsScene::AddCollider(Collider& collider) {
+    ++revision_;
     if (collider.state_ != nullptr) return;
     colliders_.push_back(std::make_unique<ColliderState>(*this, collider, collider.GetTransform()));
     ColliderState& state = *colliders_.back();
@@ -100,6 +101,7 @@ void PhysicsScene::AddCollider(Collider& collider) {
 }
 
 void PhysicsScene::RemoveCollider(Collider& collider, bool notify) {
+    ++revision_;
     ColliderState* state = collider.state_;
     if (state == nullptr) return;
     RemovalExits borrowed(*this);
@@ -113,6 +115,7 @@ void PhysicsScene::RemoveCollider(Collider& collider, bool notify) {
 }
 
 void PhysicsScene::RebuildCollider(Collider& collider) {
+    ++revision_;
     ColliderState* state = collider.state_;
     if (state == nullptr) return;
     BodyState* owner = state->body;
@@ -122,6 +125,7 @@ void PhysicsScene::RebuildCollider(Collider& collider) {
 }
 
 void PhysicsScene::UpdateColliderTrigger(Collider& collider) {
+    ++revision_;
     ColliderState* state = collider.state_;
     if (state == nullptr || state->trigger == collider.IsTrigger()) return;
     RemovalExits borrowed(*this);
@@ -137,6 +141,7 @@ void PhysicsScene::UpdateColliderTrigger(Collider& collider) {
 // --- Bodies ------------------------------------------------------------------------------------
 
 void PhysicsScene::AddBody(Rigidbody& rigidbody) {
+    ++revision_;
     if (rigidbody.state_ != nullptr) return;
     bodies_.push_back(std::make_unique<BodyState>(*this, rigidbody, rigidbody.GetTransform()));
     BodyState& body = *bodies_.back();
@@ -157,6 +162,7 @@ void PhysicsScene::AddBody(Rigidbody& rigidbody) {
 }
 
 void PhysicsScene::RemoveBody(Rigidbody& rigidbody) {
+    ++revision_;
     BodyState* body = rigidbody.state_;
     if (body == nullptr) return;
     DropJointsOf(*body);
@@ -175,6 +181,7 @@ void PhysicsScene::RemoveBody(Rigidbody& rigidbody) {
 }
 
 void PhysicsScene::ApplyBodySettings(BodyState& state) {
+    ++revision_;
     const Rigidbody& rb = state.rigidbody;
     btRigidBody& body = *state.body;
     if (state.inWorld) world_->removeRigidBody(&body);
