@@ -11,6 +11,9 @@
 #include <BulletCollision/BroadphaseCollision/btCollisionAlgorithm.h>
 #include <BulletCollision/CollisionDispatch/btCollisionObjectWrapper.h>
 #include <BulletCollision/CollisionDispatch/btManifoldResult.h>
+#include <BulletCollision/NarrowPhaseCollision/btGjkEpa2.h>
+
+#include <optional>
 
 namespace engine::detail {
 
@@ -29,6 +32,26 @@ class TouchResult final : public btManifoldResult {
     }
     bool touching = false;
 };
+
+// Whether two convex shapes touch, margins included, when a distance search can tell: a trigger
+// needs only yes or no, not the penetration depth the contact algorithms go on to work out for
+// overlapping shapes. Two shapes of one kind keep their own algorithm (two boxes' takes their
+// edges as sharp), which the distance search would not match exactly.
+std::optional<bool> ConvexTouch(const btCollisionShape& a, const btTransform& ta, const btCollisionShape& b,
+                                const btTransform& tb) {
+    if (!a.isConvex() || !b.isConvex()) return std::nullopt;
+    // Pairs of one kind of shape have exact algorithms of their own, cheap enough.
+    if (a.getShapeType() == b.getShapeType()) return std::nullopt;
+    const auto& convexA = static_cast<const btConvexShape&>(a);
+    const auto& convexB = static_cast<const btConvexShape&>(b);
+    btGjkEpaSolver2::sResults result;
+    btVector3 guess = tb.getOrigin() - ta.getOrigin();
+    if (guess.length2() < SIMD_EPSILON) guess.setValue(1, 0, 0);
+    if (btGjkEpaSolver2::Distance(&convexA, ta, &convexB, tb, guess, result))
+        return result.distance <= convexA.getMargin() + convexB.getMargin();
+    if (result.status == btGjkEpaSolver2::sResults::Penetrating) return true;
+    return std::nullopt;  // the search failed: the full test decides
+}
 
 }  // namespace
 
@@ -141,6 +164,10 @@ void PhysicsScene::TestTrigger(ColliderState& trigger) {
 bool PhysicsScene::Touching(ColliderState& trigger, const btCollisionObject& other,
                             const btCollisionShape& shape, const btTransform& transform, int childIndex) {
     const btCollisionObject& self = *trigger.object;
+    const std::optional<bool> quick =
+        ConvexTouch(*self.getCollisionShape(), self.getWorldTransform(), shape, transform);
+    // Most trigger overlaps are limbs within one figure, deep in each other: no depth is needed.
+    if (quick) return *quick;
     const btCollisionObjectWrapper a(nullptr, self.getCollisionShape(), &self, self.getWorldTransform(), -1,
                                      -1);
     const btCollisionObjectWrapper b(nullptr, &shape, &other, transform, -1, childIndex);
