@@ -12,6 +12,7 @@
 #include <BulletCollision/CollisionDispatch/btCollisionObjectWrapper.h>
 #include <BulletCollision/CollisionDispatch/btManifoldResult.h>
 #include <BulletCollision/NarrowPhaseCollision/btGjkEpa2.h>
+#include <LinearMath/btAabbUtil2.h>
 
 #include <optional>
 
@@ -32,6 +33,9 @@ class TouchResult final : public btManifoldResult {
     }
     bool touching = false;
 };
+
+/// [world units] rounding room when two shapes' bounds are compared.
+constexpr btScalar kBoundsSlack = 1e-4f;
 
 // Whether two convex shapes touch, margins included, when a distance search can tell: a trigger
 // needs only yes or no, not the penetration depth the contact algorithms go on to work out for
@@ -164,6 +168,13 @@ void PhysicsScene::TestTrigger(ColliderState& trigger) {
 bool PhysicsScene::Touching(ColliderState& trigger, const btCollisionObject& other,
                             const btCollisionShape& shape, const btTransform& transform, int childIndex) {
     const btCollisionObject& self = *trigger.object;
+    // The broad phase's bounds are padded for movement; shapes whose own bounds are apart cannot
+    // touch.
+    btVector3 selfMin, selfMax, otherMin, otherMax;
+    self.getCollisionShape()->getAabb(self.getWorldTransform(), selfMin, selfMax);
+    shape.getAabb(transform, otherMin, otherMax);
+    const btVector3 slack(kBoundsSlack, kBoundsSlack, kBoundsSlack);
+    if (!TestAabbAgainstAabb2(selfMin - slack, selfMax + slack, otherMin, otherMax)) return false;
     const std::optional<bool> quick =
         ConvexTouch(*self.getCollisionShape(), self.getWorldTransform(), shape, transform);
     // Most trigger overlaps are limbs within one figure, deep in each other: no depth is needed.
