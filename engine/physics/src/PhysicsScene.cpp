@@ -87,7 +87,10 @@ void PhysicsScene::SetGravity(const glm::vec3& gravity) {
 // --- Colliders ---------------------------------------------------------------------------------
 
 void PhysicsScene::AddCollider(Collider& collider) {
-    if (collider.state_ != nullptr) return;
+    if (ColliderState* kept = collider.state_) {
+        if (kept->parked && &kept->scene == this) Unpark(*kept);
+        return;
+    }
     colliders_.push_back(std::make_unique<ColliderState>(*this, collider, collider.GetTransform()));
     ColliderState& state = *colliders_.back();
     state.slot = colliders_.size() - 1;
@@ -99,14 +102,35 @@ void PhysicsScene::AddCollider(Collider& collider) {
     Attach(state, FindOwner(collider));
 }
 
+void PhysicsScene::ParkCollider(Collider& collider) {
+    ColliderState* state = collider.state_;
+    if (state == nullptr || state->parked) return;
+    RemovalExits borrowed(*this);
+    std::vector<TriggerNotice>& exits = borrowed.List();
+    triggers_.RemoveAll(*state, exits);
+    if (state->inWorld)
+        Hide(*state);
+    else
+        Detach(*state);  // a part leaves its body's compound, which keeps its room for the part
+    // Not watched while parked: the transform may go before the collider, and Unpark poses it anyway.
+    moved_.Unwatch(collider.GetTransform(), *state);
+    state->parked = true;
+    TriggerTracker::Deliver(exits, false, nullptr);
+}
+
 void PhysicsScene::RemoveCollider(Collider& collider, bool notify) {
     ColliderState* state = collider.state_;
     if (state == nullptr) return;
     RemovalExits borrowed(*this);
     std::vector<TriggerNotice>& exits = borrowed.List();
     triggers_.RemoveAll(*state, exits);
-    Detach(*state);
-    moved_.Unwatch(collider.GetTransform(), *state);
+    if (state->parked) {
+        if (state->inWorld) world_->removeCollisionObject(state->object.get());
+        state->inWorld = false;
+    } else {
+        Detach(*state);
+        moved_.Unwatch(collider.GetTransform(), *state);
+    }
     collider.state_ = nullptr;
     SwapRemove(colliders_, state->slot);
     if (notify) TriggerTracker::Deliver(exits, false, nullptr);
@@ -115,6 +139,13 @@ void PhysicsScene::RemoveCollider(Collider& collider, bool notify) {
 void PhysicsScene::RebuildCollider(Collider& collider) {
     ColliderState* state = collider.state_;
     if (state == nullptr) return;
+    if (state->parked) {
+        // The hidden object would point at the old shape: it is registered anew when switched on.
+        if (state->inWorld) world_->removeCollisionObject(state->object.get());
+        state->inWorld = false;
+        Build(*state);
+        return;
+    }
     BodyState* owner = state->body;
     Detach(*state);
     Build(*state);
@@ -124,6 +155,10 @@ void PhysicsScene::RebuildCollider(Collider& collider) {
 void PhysicsScene::UpdateColliderTrigger(Collider& collider) {
     ColliderState* state = collider.state_;
     if (state == nullptr || state->trigger == collider.IsTrigger()) return;
+    if (state->parked) {
+        state->trigger = collider.IsTrigger();  // applied when switched on; it has no pairs now
+        return;
+    }
     RemovalExits borrowed(*this);
     std::vector<TriggerNotice>& exits = borrowed.List();
     if (!collider.IsTrigger()) triggers_.RemoveSolidPairs(*state, exits);

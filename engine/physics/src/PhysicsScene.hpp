@@ -44,8 +44,13 @@ class PhysicsScene {
     const LayerMatrix& Layers() const { return layers_; }
 
     // --- Registration, from the components' enable and disable hooks -----------------------
+    /// Registers the collider, or switches a parked one back on.
     void AddCollider(Collider& collider);
-    /// Reports the exits of its trigger pairs unless `notify` is false (the collider is being torn down).
+    /// Switches the collider off but keeps its record, shape and broad-phase entry, so switching it
+    /// on again allocates nothing. Reports the exits of its trigger pairs.
+    void ParkCollider(Collider& collider);
+    /// Frees the collider's record. Reports the exits of its trigger pairs unless `notify` is false
+    /// (the collider is being torn down).
     void RemoveCollider(Collider& collider, bool notify = true);
     /// The collider's dimensions or centre changed.
     void RebuildCollider(Collider& collider);
@@ -81,6 +86,13 @@ class PhysicsScene {
     void Attach(ColliderState& state, BodyState* owner);
     void Detach(ColliderState& state);
     void Reattach(ColliderState& state, BodyState* owner);
+    void Unpark(ColliderState& state);
+    /// Takes a standalone object out of every walk, pair and query while keeping it registered.
+    void Hide(ColliderState& state);
+    /// Shows a hidden object again, attached to `owner` (static when nullptr).
+    void Reveal(ColliderState& state, BodyState* owner);
+    /// Adds the broad-phase pairs an object revealed in place would have found on creation.
+    void FindPairsOf(btCollisionObject& object);
     void ApplyMass(BodyState& body);
     /// Refreshes a compound part's pose relative to its body; false when it has not moved.
     bool PartMoved(ColliderState& part);

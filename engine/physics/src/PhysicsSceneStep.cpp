@@ -47,7 +47,7 @@ void PhysicsScene::SyncBody(BodyState& state) {
 
 void PhysicsScene::SyncCollider(ColliderState& state) {
     const Transform& t = state.transform;
-    if (t.Version() == state.syncedVersion) return;
+    if (state.parked || t.Version() == state.syncedVersion) return;  // a parked one is posed when switched on
     state.syncedVersion = t.Version();
 
     BodyState* owner = state.body;
