@@ -57,7 +57,11 @@ class PhysicsScene {
     /// The collider's trigger flag changed.
     void UpdateColliderTrigger(Collider& collider);
 
+    /// Registers the body, or switches a parked one back on.
     void AddBody(Rigidbody& rigidbody);
+    /// Switches the body off but keeps it registered, so switching it on again allocates nothing.
+    void ParkBody(Rigidbody& rigidbody);
+    /// Frees the body's record.
     void RemoveBody(Rigidbody& rigidbody);
     /// Mass, kinematic, gravity, drag or constraints changed.
     void ApplyBodySettings(BodyState& body);
@@ -93,6 +97,12 @@ class PhysicsScene {
     void Reveal(ColliderState& state, BodyState* owner);
     /// Adds the broad-phase pairs an object revealed in place would have found on creation.
     void FindPairsOf(btCollisionObject& object);
+    void UnparkBody(BodyState& body);
+    /// Refreshes an object's broad-phase bounds unless they are what its pose gives already.
+    void RefreshMovedBounds(btCollisionObject& object);
+    /// Hands the body's parts and riders to the next body up (or makes them static); those being
+    /// switched off with it are parked instead.
+    void HandOnRiders(BodyState& body);
     void ApplyMass(BodyState& body);
     /// Refreshes a compound part's pose relative to its body; false when it has not moved.
     bool PartMoved(ColliderState& part);
@@ -145,6 +155,7 @@ class PhysicsScene {
     std::size_t triggerCandidates_ = 0;  // broad-phase candidates looked at by the last step's trigger pass
     std::vector<std::pair<int, BodyState*>> writeOrder_;
     std::vector<ColliderState*> ridersScratch_;
+    std::vector<Collider*> subtreeScratch_;
     std::vector<MassPart> massScratch_;
     // Exit reports of colliders leaving or turning solid, one list per nesting level (the reports'
     // receivers may switch further colliders off), kept sized between uses.

@@ -45,20 +45,23 @@ BodyState* PhysicsScene::FindOwner(const Collider& collider) const {
     for (const Transform* t = &collider.GetTransform(); t != nullptr; t = t->Parent()) {
         for (const auto& component : t->GetGameObject().Components()) {
             auto* rb = dynamic_cast<Rigidbody*>(component.get());
-            if (rb != nullptr && rb->state_ != nullptr && &rb->state_->scene == this) return rb->state_;
+            if (rb != nullptr && rb->state_ != nullptr && !rb->state_->parked && &rb->state_->scene == this)
+                return rb->state_;
         }
     }
     return nullptr;
 }
 
 void PhysicsScene::ResolveSubtree(Rigidbody& rigidbody) {
-    std::vector<Collider*> found;
+    std::vector<Collider*>& found = subtreeScratch_;  // not re-entered: reattaching reports nothing
+    found.clear();
     rigidbody.GetGameObject().GetComponentsInChildren<Collider>(found);
     for (Collider* c : found) {
         if (c->state_ == nullptr || c->state_->parked) continue;
         BodyState* owner = FindOwner(*c);
         if (owner != c->state_->body) Reattach(*c->state_, owner);
     }
+    found.clear();
 }
 
 void PhysicsScene::Build(ColliderState& state) {
@@ -178,19 +181,53 @@ void PhysicsScene::Reveal(ColliderState& state, BodyState* owner) {
     const btTransform pose = ColliderPose(state).ToBt();
     object.setWorldTransform(pose);
     object.setInterpolationWorldTransform(pose);
-    // Back where it was switched off, it keeps its leaf: refreshing unchanged bounds would move a
-    // resting object into the broad phase's tree of moving ones, and back later, at a cost.
-    btVector3 lo, hi;
-    object.getCollisionShape()->getAabb(pose, lo, hi);
-    const btVector3 threshold(gContactBreakingThreshold, gContactBreakingThreshold,
-                              gContactBreakingThreshold);
-    const btBroadphaseProxy& proxy = *object.getBroadphaseHandle();
-    const bool sameBounds = (proxy.m_aabbMin == lo && proxy.m_aabbMax == hi) ||
-                            (proxy.m_aabbMin == lo - threshold && proxy.m_aabbMax == hi + threshold);
-    if (!sameBounds) world_->updateSingleAabb(&object);
+    RefreshMovedBounds(object);
     object.forceActivationState(ISLAND_SLEEPING);
     if (owner != nullptr) owner->followers.push_back(&state);
     if (!state.trigger) FindPairsOf(object);
+}
+
+void PhysicsScene::RefreshMovedBounds(btCollisionObject& object) {
+    // Back where it was switched off, an object keeps its leaf: refreshing unchanged bounds would
+    // move a resting object into the broad phase's tree of moving ones, and back later, at a cost.
+    btVector3 lo, hi;
+    object.getCollisionShape()->getAabb(object.getWorldTransform(), lo, hi);
+    const btVector3 threshold(gContactBreakingThreshold, gContactBreakingThreshold,
+                              gContactBreakingThreshold);
+    const btBroadphaseProxy& proxy = *object.getBroadphaseHandle();
+    const bool same = (proxy.m_aabbMin == lo && proxy.m_aabbMax == hi) ||
+                      (proxy.m_aabbMin == lo - threshold && proxy.m_aabbMax == hi + threshold);
+    if (!same) world_->updateSingleAabb(&object);
+}
+
+void PhysicsScene::UnparkBody(BodyState& body) {
+    body.parked = false;
+    Transform& t = body.rigidbody.GetTransform();
+    body.syncedVersion = t.Version();
+    moved_.Watch(t, body);
+    if (!body.inWorld) {
+        ApplyBodySettings(body);  // changed while parked: registered anew
+    } else {
+        btRigidBody& simulated = *body.body;
+        simulated.setUserPointer(&body.tag);
+        const btTransform pose = BodyPose(body).ToBt();
+        simulated.setWorldTransform(pose);
+        simulated.setInterpolationWorldTransform(pose);
+        if (body.dynamic) {
+            simulated.forceActivationState(ACTIVE_TAG);
+            simulated.activate(true);
+        } else {
+            simulated.forceActivationState(DISABLE_DEACTIVATION);
+        }
+        // Parts switched on after the body bring their bounds and pairs with them.
+        if (body.compound->getNumChildShapes() > 0) {
+            RefreshMovedBounds(simulated);
+            FindPairsOf(simulated);
+        }
+    }
+    ResolveSubtree(body.rigidbody);
+    jointsPending_ = true;
+    BuildPendingJoints();
 }
 
 void PhysicsScene::FindPairsOf(btCollisionObject& object) {
@@ -232,7 +269,7 @@ void PhysicsScene::ApplyMass(BodyState& state) {
     const btTransform pose = BodyPose(state).ToBt();
     body.setWorldTransform(pose);
     body.setInterpolationWorldTransform(pose);
-    if (state.inWorld) {
+    if (state.inWorld && !state.parked) {
         world_->updateSingleAabb(&body);
         if (state.dynamic) body.activate(true);
     }

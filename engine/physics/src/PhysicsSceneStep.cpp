@@ -32,7 +32,7 @@ void PhysicsScene::Sync() {
 
 void PhysicsScene::SyncBody(BodyState& state) {
     const Transform& t = state.transform;
-    if (t.Version() == state.syncedVersion) return;
+    if (state.parked || t.Version() == state.syncedVersion) return;
     state.syncedVersion = t.Version();
     const btTransform pose = BodyPose(state).ToBt();
     btRigidBody& body = *state.body;
@@ -109,7 +109,8 @@ void PhysicsScene::Step(float fixedDeltaTime) {
 void PhysicsScene::WriteBack() {
     writeOrder_.clear();
     for (auto& b : bodies_)
-        if (b->dynamic && b->inWorld) writeOrder_.emplace_back(Depth(b->rigidbody.GetTransform()), b.get());
+        if (b->dynamic && b->inWorld && !b->parked)
+            writeOrder_.emplace_back(Depth(b->rigidbody.GetTransform()), b.get());
     // Parents first: writing a parent moves its children's transforms, and each child body then
     // puts its own transform back where the simulation has it, asleep or not.
     std::sort(writeOrder_.begin(), writeOrder_.end(), [](const auto& x, const auto& y) {

@@ -71,7 +71,8 @@ struct BodyState {
     glm::vec3 centerOfMass{0.0f};           // in the object's rotated, unscaled frame
     btVector3 inertia{0, 0, 0};
     bool dynamic = false;  // as applied
-    bool inWorld = false;
+    bool inWorld = false;  // registered with the simulation
+    bool parked = false;   // switched off: kept registered without a tag, not simulated
     std::uint64_t syncedVersion = 0;
     std::uint64_t massRevision = 0;  // bumped whenever the centre of mass may have moved
     std::size_t slot = 0;

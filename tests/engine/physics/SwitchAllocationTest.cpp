@@ -72,6 +72,14 @@ TEST_F(SwitchAllocationTest, SwitchingPooledCollidersOffAndOnAllocatesNothing) {
         Object("Plate", {3.0f * float(i), -1, 5}, &marker.GetTransform()).AddComponent<BoxCollider>();
         pool.push_back(&marker);
     }
+    // Pooled figures: a kinematic body with a part on its own object and one on a child.
+    for (int i = 0; i < 5; ++i) {
+        GameObject& figure = Object("Figure", {3.0f * float(i), 0, -5});
+        figure.AddComponent<CapsuleCollider>();
+        figure.AddComponent<Rigidbody>().SetKinematic(true);
+        Object("Arm", {3.0f * float(i) + 0.5f, 1, -5}, &figure.GetTransform()).AddComponent<BoxCollider>();
+        pool.push_back(&figure);
+    }
     const auto cycle = [&] {
         for (GameObject* object : pool) object->SetActive(false);
         Steps(1);

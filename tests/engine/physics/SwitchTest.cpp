@@ -162,6 +162,34 @@ TEST_F(SwitchTest, ABodyFallsWhenItsSupportIsOffAndLandsOnItWhenOn) {
     ExpectNear(crate.GetTransform().Position(), {0, -0.75f, 0}, 0.05f);
 }
 
+TEST_F(SwitchTest, ASwitchedOffBodyStandsStillAndFallsAfreshWhenOn) {
+    GameObject& crate = Object("Crate", {0, 3, 0});
+    crate.AddComponent<BoxCollider>().SetSize({0.5f, 0.5f, 0.5f});
+    Object("Lid", {0, 3.5f, 0}, &crate.GetTransform())
+        .AddComponent<BoxCollider>()
+        .SetSize({0.5f, 0.5f, 0.5f});
+    auto& body = crate.AddComponent<Rigidbody>();
+    Steps(10);
+    ASSERT_LT(body.Velocity().y, -1.0f);
+    crate.SetActive(false);
+    EXPECT_FALSE(body.IsInPhysicsWorld());
+    EXPECT_EQ(body.Velocity(), glm::vec3(0.0f));
+    const glm::vec3 parkedAt = crate.GetTransform().Position();
+    Steps(20);
+    ExpectNear(crate.GetTransform().Position(), parkedAt, 1e-6f);
+    EXPECT_EQ(HitBelow(0, 0), "nothing");
+
+    crate.GetTransform().SetPosition({0, 3, 0});
+    crate.SetActive(true);
+    EXPECT_TRUE(body.IsInPhysicsWorld());
+    EXPECT_EQ(HitBelow(0, 0), "Lid");
+    EXPECT_EQ(body.Velocity(), glm::vec3(0.0f)) << "nothing kept from before";
+    Steps(10);
+    EXPECT_LT(crate.GetTransform().Position().y, 2.9f);
+    EXPECT_NEAR(crate.GetTransform().Position().y, 3.0f - 0.5f * 9.81f * 0.2f * 0.2f, 0.05f);
+    EXPECT_EQ(crate.GetComponent<BoxCollider>()->AttachedRigidbody(), &body);
+}
+
 TEST_F(SwitchTest, ADestroyedSwitchedOffColliderIsGone) {
     Trap trap = MakeTrap({0, 0, 0});
     Steps(1);
