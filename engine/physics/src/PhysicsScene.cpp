@@ -285,6 +285,7 @@ void PhysicsScene::ApplyBodySettings(BodyState& state) {
     ApplyMass(state);
 
     world_->addRigidBody(&body);
+    ++insertedSinceSort_;
     state.inWorld = true;
     if (state.dynamic) {
         body.forceActivationState(ACTIVE_TAG);

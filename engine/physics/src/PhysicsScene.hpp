@@ -116,6 +116,8 @@ class PhysicsScene {
     void SyncCollider(ColliderState& state);
     void WriteBack();
     void WakeBodiesIn(const btVector3& aabbMin, const btVector3& aabbMax);
+    /// Rebuilds the broad phase's trees once a batch of objects has come in since the last time.
+    void SortBroadphaseAfterBatch();
 
     // Triggers (PhysicsSceneTriggers.cpp).
     void FindTriggerOverlaps();
@@ -145,7 +147,8 @@ class PhysicsScene {
     std::vector<std::unique_ptr<BodyState>> bodies_;
     std::vector<std::unique_ptr<JointState>> joints_;
     bool jointsPending_ = false;
-    MovedTransforms moved_;  // the transforms of the records above that moved since the last sync
+    std::size_t insertedSinceSort_ = 0;  // objects entered into the broad phase since its trees were rebuilt
+    MovedTransforms moved_;              // the transforms of the records above that moved since the last sync
 
     TriggerTracker triggers_;
     std::vector<TriggerNotice> exitScratch_;

@@ -94,6 +94,7 @@ void PhysicsScene::Attach(ColliderState& state, BodyState* owner) {
     object.setWorldTransform(pose);
     object.setInterpolationWorldTransform(pose);
     world_->addCollisionObject(&object);
+    ++insertedSinceSort_;
     // Never simulated itself: Sync moves it and refreshes its bounds.
     object.forceActivationState(ISLAND_SLEEPING);
     state.inWorld = true;

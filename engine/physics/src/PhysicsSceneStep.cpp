@@ -13,6 +13,9 @@ namespace engine::detail {
 
 namespace {
 
+// Fewer objects than this coming in never make the broad phase rebuild its trees.
+constexpr std::size_t kSortAfterInserted = 64;
+
 int Depth(const Transform& t) {
     int depth = 0;
     for (const Transform* p = t.Parent(); p != nullptr; p = p->Parent()) ++depth;
@@ -28,6 +31,25 @@ void PhysicsScene::Sync() {
         moved_.Drain([this](BodyState& body) { SyncBody(body); },
                      [this](ColliderState& collider) { SyncCollider(collider); });
     BuildPendingJoints();
+    if (insertedSinceSort_ >= kSortAfterInserted) SortBroadphaseAfterBatch();
+}
+
+void PhysicsScene::SortBroadphaseAfterBatch() {
+    // Objects come into the broad phase's tree of moving objects one by one, in the order they
+    // were made. The step's upkeep moves what has rested for two steps into the tree of resting
+    // objects and re-sorts a few leaves per step; until then (a stage just built, a menu or a
+    // paused stage that does not step) every ray walks one unsorted tree of everything, at half
+    // the speed, and at a fifth of it once moved objects are re-inserted into it. So after a batch
+    // of at least a quarter of the objects, that upkeep runs at once: twice, which is what two
+    // steps do for the batch, then one re-sorting pass over every leaf. Moving the batch between
+    // the trees allocates, as making it did; the passes do not.
+    const auto leaves =
+        static_cast<std::size_t>(broadphase_->m_sets[0].m_leaves + broadphase_->m_sets[1].m_leaves);
+    if (insertedSinceSort_ * 4 < leaves) return;
+    insertedSinceSort_ = 0;
+    broadphase_->collide(dispatcher_.get());
+    broadphase_->collide(dispatcher_.get());
+    for (btDbvt& set : broadphase_->m_sets) set.optimizeIncremental(set.m_leaves);
 }
 
 void PhysicsScene::SyncBody(BodyState& state) {
