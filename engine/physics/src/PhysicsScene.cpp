@@ -222,6 +222,7 @@ void PhysicsScene::RemoveBody(Rigidbody& rigidbody) {
         moved_.Unwatch(rigidbody.GetTransform(), *body);
     }
     if (body->inWorld) world_->removeRigidBody(body->body.get());
+    pairsPending_.erase(std::remove(pairsPending_.begin(), pairsPending_.end(), body), pairsPending_.end());
     rigidbody.state_ = nullptr;
     SwapRemove(bodies_, body->slot);
 }

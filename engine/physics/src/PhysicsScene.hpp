@@ -116,6 +116,8 @@ class PhysicsScene {
     void SyncCollider(ColliderState& state);
     void WriteBack();
     void WakeBodiesIn(const btVector3& aabbMin, const btVector3& aabbMax);
+    /// Looks up the contact pairs of the bodies switched on since the last sync.
+    void FindPendingPairs();
     /// Rebuilds the broad phase's trees once a batch of objects has come in since the last time.
     void SortBroadphaseAfterBatch();
 
@@ -159,6 +161,7 @@ class PhysicsScene {
     std::vector<std::pair<int, BodyState*>> writeOrder_;
     std::vector<ColliderState*> ridersScratch_;
     std::vector<Collider*> subtreeScratch_;
+    std::vector<BodyState*> pairsPending_;  // bodies switched on whose contact pairs are to be looked up
     std::vector<MassPart> massScratch_;
     // Exit reports of colliders leaving or turning solid, one list per nesting level (the reports'
     // receivers may switch further colliders off), kept sized between uses.

@@ -220,11 +220,8 @@ void PhysicsScene::UnparkBody(BodyState& body) {
         } else {
             simulated.forceActivationState(DISABLE_DEACTIVATION);
         }
-        // Parts switched on after the body bring their bounds and pairs with them.
-        if (body.compound->getNumChildShapes() > 0) {
-            RefreshMovedBounds(simulated);
-            FindPairsOf(simulated);
-        }
+        // Its parts are switched on after it: its pairs are looked up once they are in.
+        pairsPending_.push_back(&body);
     }
     ResolveSubtree(body.rigidbody);
     jointsPending_ = true;
