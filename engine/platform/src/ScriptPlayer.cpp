@@ -6,7 +6,6 @@
 #include "engine/log/Log.hpp"
 #include "engine/log/LogRing.hpp"
 #include "engine/platform/InputEvents.hpp"
-#include "engine/platform/Screen.hpp"
 #include "engine/script/InputNames.hpp"
 
 #include <SDL.h>
@@ -152,7 +151,7 @@ void ScriptPlayer::BeforeFrame(Frame& frame) {
 }
 
 ScriptPlayer::Status ScriptPlayer::Run(const script::Step& step, Frame& frame) {
-    const glm::vec2 screen(Screen::Size());
+    const glm::vec2 screen(frame.world.GetScreen().Size());
     auto feed = [&](const SDL_Event& e) { frame.sdl.Handle(e, frame.input, frame.scale); };
     auto pointerTo = [&](glm::vec2 at) {
         feed(MouseMotion(at, lastPointer_, frame.scale));
