@@ -2,6 +2,9 @@
 // A plain object with one reachable instance that the container also manages: either the object
 // the container made registers itself at start-up, or Instance makes one on first use. The
 // instance is recorded in the innermost live world, so two worlds never share it.
+//
+// Always there while a world runs: callers use Instance() without checking it. Only with no live
+// world does it fail, with an error naming the class.
 
 #include "engine/core/TypeName.hpp"
 #include "engine/core/World.hpp"
