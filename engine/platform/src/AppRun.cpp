@@ -224,10 +224,11 @@ bool AppRun::BeforeFrame(Launch& launch) {
         return false;
     }
     if (const auto size = player_->TakeResize()) {
-        if (window_)
+        if (window_) {
             window_->SetSize(static_cast<int>(static_cast<float>(size->x) / scale.windowToPixels.x),
                              static_cast<int>(static_cast<float>(size->y) / scale.windowToPixels.y));
-        else if (launch.world.GetScreen().SetSize(*size))
+            UpdateScreen(launch.world);  // the frame about to run lays out at the new size
+        } else if (launch.world.GetScreen().SetSize(*size))
             headlessScreen_ = *size;  // kept by the next launch too
     }
     return !launch.world.QuitRequested();

@@ -250,6 +250,8 @@ ScriptPlayer::Status ScriptPlayer::Run(const script::Step& step, Frame& frame) {
     if (const auto* s = std::get_if<FrameTimeStep>(&step.action)) {
         frameTime_ = s->seconds;
     } else if (const auto* s = std::get_if<ResizeStep>(&step.action)) {
+        // A screenshot asked for in this frame shows the screen it was asked on; resize after it.
+        if (screenshot_) return Status::Waiting;
         resize_ = glm::ivec2(s->width, s->height);
     } else if (const auto* s = std::get_if<ScreenshotStep>(&step.action)) {
         screenshot_ = s->file;

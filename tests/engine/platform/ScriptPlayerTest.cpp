@@ -221,6 +221,14 @@ TEST_F(ScriptPlayerTest, AScreenshotRightBeforeQuitIsDrawnFirst) {
     EXPECT_TRUE(world.QuitRequested());
 }
 
+TEST_F(ScriptPlayerTest, AResizeRightAfterAScreenshotWaitsUntilTheShotIsDrawn) {
+    Play("at frame 2 screenshot before.png\nresize 600 800\n", 3);
+    EXPECT_FALSE(player->TakeResize()) << "the shot shows the screen it was asked on";
+    EXPECT_EQ(player->TakeScreenshot(), std::optional<std::string>("before.png"));
+    Run(1);
+    EXPECT_EQ(player->TakeResize(), std::optional<glm::ivec2>(glm::ivec2(600, 800)));
+}
+
 // canvas > Play (button, label "Go") ; canvas > Curtain (an image that may cover it)
 class ScriptTapTest : public ScriptPlayerTest {
   protected:
