@@ -4,7 +4,7 @@
 //
 // Always there while a world runs: callers use Instance() without checking it. Only with no live
 // world does it fail, with an error naming the class. Code that must not make one (a destroy hook
-// letting go of it) asks HasInstance() first.
+// letting go of it, a watcher that may outlive it) asks HasInstance() first.
 
 #include "engine/log/Log.hpp"
 #include "tools/BaseSceneSingleton.hpp"
