@@ -93,7 +93,7 @@ void PilferoApp::AddSystems(engine::World& world) {
     world.AddSystem<engine::tween::TweenSystem>();
     world.AddSystem<InputRouting>();
     world.AddSystem<engine::render::DebugGuiLayer>();
-    auto& ui = world.AddSystem<engine::ui::UiSystem>();
+    auto& ui = world.AddSystem<engine::ui::UiSystem>(world);
     // The game's icons are drawn by code into one atlas (stars, coins, buttons, hand, arrow, ...).
     engine::ui::SpriteAtlasBuilder icons;
     engine::ui::AddDefaultIcons(icons);
