@@ -435,6 +435,7 @@ int AppRun::Run() {
         Screen::SetSize({*player_->GetScript().screenWidth, *player_->GetScript().screenHeight});
     else if (options_.headless)
         Screen::SetSize(Screen::kHeadlessSize);
+    if (hooks_.prepare) hooks_.prepare(options_, dataDir_);
     if (!OpenWindow()) return 1;
     if (options_.profile) profile_ = std::make_unique<FrameProfile>(*options_.profile);
     if (options_.record) {
