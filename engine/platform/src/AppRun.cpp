@@ -303,7 +303,9 @@ AppRun::Outcome AppRun::RunFrames(Launch& launch) {
             profile_->Add(sample);
             if (profile_->Full()) break;
         }
-        if (window_) {
+        // A background scene load counts frames, so waiting out the frame rate while one runs would
+        // only hold back the scene it loads (the loading screen's frames cost next to nothing).
+        if (window_ && !world.SceneLoadAdvancing()) {
             const int target = world.GetTime().targetFrameRate;
             const double spent = static_cast<double>(SDL_GetPerformanceCounter() - counter) /
                                  static_cast<double>(SDL_GetPerformanceFrequency());
