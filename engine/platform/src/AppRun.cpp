@@ -314,7 +314,9 @@ AppRun::Outcome AppRun::RunFrames(Launch& launch) {
             profile_->Add(sample);
             if (profile_->Full()) break;
         }
-        if (window_) {
+        // A background scene load counts frames, so waiting out the frame rate while one runs would
+        // only hold back the scene it loads (the loading screen's frames cost next to nothing).
+        if (window_ && !world.SceneLoadAdvancing()) {
             const int target = world.GetTime().targetFrameRate;
             const double spent = static_cast<double>(SDL_GetPerformanceCounter() - counter) /
                                  static_cast<double>(SDL_GetPerformanceFrequency());
@@ -444,6 +446,7 @@ int AppRun::Run() {
         options_.headless ? "headless" : "window");
     if (player_ && player_->GetScript().screenWidth && options_.headless)
         headlessScreen_ = {*player_->GetScript().screenWidth, *player_->GetScript().screenHeight};
+    if (hooks_.prepare) hooks_.prepare(options_, dataDir_);
     if (!OpenWindow()) return 1;
     if (options_.profile) profile_ = std::make_unique<FrameProfile>(*options_.profile);
     if (options_.record) {

@@ -117,6 +117,10 @@ class World {
     /// while its flag is off.
     std::shared_ptr<AsyncOperation> LoadSceneAsync(int buildIndex,
                                                    LoadSceneMode mode = LoadSceneMode::Single);
+    /// Whether a background load moves on with the next frame: its load frames are still counting
+    /// down, it reached 0.9 in this frame (its owner has had no frame yet to let it in), or its
+    /// activation is allowed. A load held back at 0.9 after that does not count.
+    bool SceneLoadAdvancing() const;
     /// Loads a scene now (tools and the app's first scene). Not while the world iterates.
     Scene* LoadSceneNow(int buildIndex, LoadSceneMode mode = LoadSceneMode::Single);
 
