@@ -1,5 +1,6 @@
 #include "engine/ui/SpriteAtlasBuilder.hpp"
 
+#include "engine/core/StateHash.hpp"
 #include "engine/log/Log.hpp"
 #include "engine/ui/TextureSources.hpp"
 
@@ -73,6 +74,20 @@ SpriteAtlas SpriteAtlasBuilder::Build(int atlasWidth, int padding) const {
         atlas.sprites.push_back(std::move(sprite));
     }
     return atlas;
+}
+
+std::uint64_t SpriteAtlasBuilder::LayoutKey(int atlasWidth, int padding) const {
+    StateHasher hasher;
+    hasher.Add(std::int64_t{atlasWidth});
+    hasher.Add(std::int64_t{padding});
+    hasher.Add(static_cast<std::uint64_t>(entries_.size()));
+    for (const Entry& e : entries_) {
+        hasher.Add(e.name);
+        hasher.Add(std::int64_t{e.width});
+        hasher.Add(std::int64_t{e.height});
+        for (int i = 0; i < 4; ++i) hasher.Add(e.border[i]);
+    }
+    return hasher.Value();
 }
 
 }  // namespace engine::ui

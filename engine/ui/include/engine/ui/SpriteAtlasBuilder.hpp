@@ -11,6 +11,7 @@
 
 #include <glm/vec4.hpp>
 
+#include <cstdint>
 #include <functional>
 #include <string>
 #include <vector>
@@ -29,6 +30,9 @@ class SpriteAtlasBuilder {
     /// Packs into a texture `atlasWidth` pixels wide (wider when a sprite needs it) and as tall as
     /// needed, paints every sprite and returns the atlas.
     SpriteAtlas Build(int atlasWidth = 1024, int padding = 2) const;
+    /// A fingerprint of what Build(atlasWidth, padding) would lay out: every sprite's name, size
+    /// and border in order, and the packing. It does not see what the painters draw.
+    std::uint64_t LayoutKey(int atlasWidth = 1024, int padding = 2) const;
 
   private:
     struct Entry {
