@@ -96,7 +96,7 @@ void PilferoApp::AddSystems(engine::World& world, engine::ui::SpriteAtlas icons)
     world.AddSystem<engine::tween::TweenSystem>();
     world.AddSystem<InputRouting>();
     world.AddSystem<engine::render::DebugGuiLayer>();
-    auto& ui = world.AddSystem<engine::ui::UiSystem>();
+    auto& ui = world.AddSystem<engine::ui::UiSystem>(world);
     // The game's icons (stars, coins, buttons, hand, arrow, ...) in one atlas. Its texture is named
     // here, on the world's thread, so the ids of the UI's textures follow the same order in every run
     // whichever thread read or painted it.
