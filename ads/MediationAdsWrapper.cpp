@@ -167,7 +167,10 @@ void MediationAdsWrapper::OnInterstitialFailedEvent(const std::string& adUnitId,
     ToMainThread([this, adUnitId] {
         ++_interstitialRetryAttempt;
         DelayInvoke(
-            RetryDelay(_interstitialRetryAttempt), [this](const std::string& id) { LoadInterstitial(id); },
+            RetryDelay(_interstitialRetryAttempt),
+            [this, alive = guard_.Watch()](const std::string& id) {
+                if (alive) LoadInterstitial(id);
+            },
             adUnitId);
     });
     OnInterstitialLoadFailed(GetError(code));
@@ -209,7 +212,10 @@ void MediationAdsWrapper::OnRewardedAdFailedEvent(const std::string& adUnitId, i
     ToMainThread([this, adUnitId] {
         ++_rewardedRetryAttempt;
         DelayInvoke(
-            RetryDelay(_rewardedRetryAttempt), [this](const std::string& id) { LoadRewardedAd(id); },
+            RetryDelay(_rewardedRetryAttempt),
+            [this, alive = guard_.Watch()](const std::string& id) {
+                if (alive) LoadRewardedAd(id);
+            },
             adUnitId);
     });
     OnRewardedLoadFailed(GetError(code));
@@ -271,8 +277,8 @@ void MediationAdsWrapper::OnBannerAdCollapsedEvent(const std::string& adUnitId) 
 
 void MediationAdsWrapper::DelayInvoke(float delay, std::function<void(const std::string&)> callback,
                                       std::string argument) {
-    if (auto* routines = Tools::RoutinesController::Instance())
-        routines->StartGlobalRoutine(DelayRoutine(delay, std::move(callback), std::move(argument)));
+    Tools::RoutinesController::Instance()->StartGlobalRoutine(
+        DelayRoutine(delay, std::move(callback), std::move(argument)));
 }
 
 engine::Routine MediationAdsWrapper::DelayRoutine(float delay,
@@ -283,7 +289,12 @@ engine::Routine MediationAdsWrapper::DelayRoutine(float delay,
 }
 
 void MediationAdsWrapper::ToMainThread(std::function<void()> action) const {
-    if (post_) post_(std::move(action));
+    // Taken on the network's thread while the wrapper lives; read on the main thread, which is
+    // where the wrapper is destroyed.
+    if (post_)
+        post_([alive = guard_.Watch(), action = std::move(action)] {
+            if (alive) action();
+        });
 }
 
 }  // namespace Corvane::Ads

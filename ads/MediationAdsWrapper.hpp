@@ -11,6 +11,7 @@
 #include "ads/BaseAdsConfigs.hpp"
 #include "ads/MediationAdsConfigs.hpp"
 #include "ads/model/BaseAdsWrapper.hpp"
+#include "engine/core/LifeGuard.hpp"
 #include "engine/core/Routine.hpp"
 #include "engine/di/Inject.hpp"
 #include "services/ads/AdMediationNetwork.hpp"
@@ -103,6 +104,9 @@ class MediationAdsWrapper : public BaseAdsWrapper {
     std::atomic<EAdPlacement> _currentInterstitialPlacement{EAdPlacement::I_DEFAULT};
     std::atomic<EAdPlacement> _currentRewardedPlacement{EAdPlacement::R_DEFAULT};
     Post post_;
+    // The queued main-thread work and the delayed retries outlive a call; they skip a wrapper that
+    // has gone since. Declared last, so it ends their watches first.
+    engine::LifeGuard guard_;
 };
 
 }  // namespace Corvane::Ads

@@ -17,7 +17,9 @@ void BaseAnalyticsWrapper::OnInitialized() {
     if (std::this_thread::get_id() == mainThread_)
         SendWaiting();
     else
-        Tools::MainThreadDispatcher::Enqueue([this] { SendWaiting(); });
+        Tools::MainThreadDispatcher::Enqueue([this, alive = guard_.Watch()] {
+            if (alive) SendWaiting();
+        });
 }
 
 void BaseAnalyticsWrapper::OnEvent(const AnalyticsEventData& eventData) {

@@ -6,6 +6,7 @@
 // always handed to the service on the main thread.
 
 #include "analytics/AnalyticsBridge.hpp"
+#include "engine/core/LifeGuard.hpp"
 #include "engine/di/Hooks.hpp"
 #include "engine/di/Inject.hpp"
 
@@ -52,6 +53,7 @@ class BaseAnalyticsWrapper : public engine::di::IInitializable {
     const std::thread::id mainThread_;
     mutable std::mutex mutex_;
     std::deque<AnalyticsEventData> waiting_;
+    engine::LifeGuard guard_;  // the queued send skips a wrapper that has gone since
 };
 
 }  // namespace Corvane::Analytics

@@ -8,8 +8,7 @@ namespace Corvane::Tools {
 void UICanvasCameraSetter::OnCreate() {
     engine::ui::Canvas* canvas = _canvas.Get();
     if (canvas == nullptr) return;
-    CameraManager* manager = CameraManager::Instance();
-    CameraItem* item = manager != nullptr ? manager->GetCamera(_cameraType) : nullptr;
+    CameraItem* item = CameraManager::Instance()->GetCamera(_cameraType);
     if (item != nullptr && item->Camera() != nullptr) {
         canvas->SetWorldCamera(item->Camera());
         canvas->SetRenderMode(engine::ui::RenderMode::ScreenSpaceCamera);

@@ -44,8 +44,7 @@ void LevelTimerController::SetAlarm(bool value) {
 
 void LevelTimerController::StartRoutine() {
     StopRoutine();
-    if (auto* runner = Tools::RoutinesController::Instance())
-        _timerRoutine = runner->StartSceneRoutine(TimerRoutine());
+    _timerRoutine = Tools::RoutinesController::Instance()->StartSceneRoutine(TimerRoutine());
 }
 
 void LevelTimerController::StopRoutine() {
@@ -54,7 +53,10 @@ void LevelTimerController::StopRoutine() {
     _timerRoutine = {};
 }
 
+// Runs on the routine runner, which this plain object does not own: the destructor stops it, and
+// the watch ends it too should the runner resume it after this timer has gone.
 engine::Routine LevelTimerController::TimerRoutine() {
+    const engine::LifeWatch self = guard_.Watch();
     onTime.Raise(_currentTime, _maxTime);
     for (;;) {
         if (_currentTime <= 0.0f) {
@@ -75,6 +77,7 @@ engine::Routine LevelTimerController::TimerRoutine() {
             }
         }
         co_await engine::WaitNextFrame{};
+        if (!self) co_return;
     }
 }
 

@@ -3,6 +3,7 @@
 // up, and jumps to the shorter alarm countdown when the alarm is raised. Runs as a scene routine.
 
 #include "engine/core/Event.hpp"
+#include "engine/core/LifeGuard.hpp"
 #include "engine/core/Routine.hpp"
 #include "project/game/ILevelItemComponent.hpp"
 
@@ -53,6 +54,7 @@ class LevelTimerController : public Project::Game::ILevelItemComponent {
     bool _isLittleTimeStart = false;
     std::int32_t _littleTime = 5;
     engine::RoutineHandle _timerRoutine;
+    engine::LifeGuard guard_;  // declared last: the routine's watch ends first
 };
 
 }  // namespace Corvane::Pilfero::Game

@@ -2,8 +2,6 @@
 
 #include "engine/core/World.hpp"
 #include "engine/platform/InputEvents.hpp"
-#include "engine/platform/Screen.hpp"
-#include "engine/render/RenderScene.hpp"
 #include "engine/ui/UiSystem.hpp"
 
 namespace Corvane::Project {
@@ -11,11 +9,6 @@ namespace Corvane::Project {
 void InputRouting::OnFrameBegin(engine::World& world) {
     auto* ui = world.GetSystem<engine::ui::UiSystem>();
     if (ui == nullptr) return;
-    ui->SetScreenSize(engine::Screen::Size());
-    // The cameras convert between the scene and the same screen the UI lays out on, also in a
-    // headless run that draws nothing (a placed trap, a marker over an item).
-    if (auto* scene = world.GetSystem<engine::render::RenderScene>())
-        scene->SetScreenSize(glm::vec2(engine::Screen::Size()));
     auto* input = world.GetSystem<engine::InputQueue>();
     if (input == nullptr || (captured_ && captured_())) return;
     for (const engine::InputEvent& e : input->Events()) {

@@ -1,5 +1,5 @@
 #pragma once
-// Hands the window's pointer input to the UI canvas and keeps the canvas at the screen's size.
+// Hands the window's pointer input to the UI canvas (which lays out on the world's screen).
 // Runs at the start of each frame, before the UI delivers its events.
 
 #include "engine/core/WorldSystem.hpp"

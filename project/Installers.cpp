@@ -21,7 +21,7 @@ void GlobalInstaller::InstallBindings(engine::di::Container& container) {
     Tools::MainThreadDispatcher::Instance();
     container.BindLive<Tools::AppLifecycleController>(
         [] { return Tools::AppLifecycleController::Instance(); });
-    if (auto* runner = Tools::RoutinesController::Instance()) container.BindQueuedInstance(*runner);
+    container.BindQueuedInstance(*Tools::RoutinesController::Instance());
 }
 
 void ProjectInstaller::InstallBindings(engine::di::Container& container) {

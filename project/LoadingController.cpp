@@ -36,6 +36,7 @@ void LoadingController::LoadScene(int scene, Action loadCallback, Action finishC
 }
 
 engine::Routine LoadingController::LoadSceneRoutine(int scene, Action loadCallback, Action finishCallback) {
+    const engine::LifeWatch alive = guard_.Watch();
     engine::World& world = _lifecycleController->GetWorld();
     auto operation = world.LoadSceneAsync(scene, engine::LoadSceneMode::Single);
     operation->SetAllowSceneActivation(false);
@@ -44,6 +45,9 @@ engine::Routine LoadingController::LoadSceneRoutine(int scene, Action loadCallba
         progress = operation->Progress();
         onProgress.Raise(progress);
         co_await engine::WaitNextFrame{};
+        // The controller went with its scene: whatever replaced that scene stays, so the load it
+        // held is not let go, and nothing of the controller is touched.
+        if (!alive) co_return;
     }
     if (loadCallback) loadCallback();
     // The bar climbs to 1 within this frame, one event per step of the frame time. While game time

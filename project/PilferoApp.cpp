@@ -16,14 +16,13 @@
 #include "engine/render/DebugGuiLayer.hpp"
 #include "engine/render/RenderScene.hpp"
 #include "engine/tween/TweenSystem.hpp"
-#include "engine/ui/DefaultIcons.hpp"
-#include "engine/ui/SpriteAtlasBuilder.hpp"
+#include "engine/ui/TextureSources.hpp"
 #include "engine/ui/UiSystem.hpp"
 #include "game/items/ItemAnimation.hpp"
-#include "game/ui/GameIcons.hpp"
 #include "project/ConfigsInstaller.hpp"
 #include "project/GameStateHash.hpp"
 #include "project/GlobalInstaller.hpp"
+#include "project/IconAtlas.hpp"
 #include "project/InputRouting.hpp"
 #include "project/LocalServices.hpp"
 #include "project/ProjectInstaller.hpp"
@@ -39,6 +38,8 @@
 #include "tools/PrefsController.hpp"
 #include "tools/cheats/CheatsInstaller.hpp"
 
+#include <future>
+
 namespace Corvane::Project {
 
 struct PilferoApp::Installers {
@@ -53,6 +54,8 @@ struct PilferoApp::Installers {
     VibrationInstaller vibration;
     Tools::CheatsInstaller cheats;
     std::shared_ptr<ConfigsInstaller> configs;
+    // The icon atlas read or painted while the window opens; taken by the first setup.
+    std::future<engine::ui::SpriteAtlas> icons;
 };
 
 PilferoApp::PilferoApp() : installers_(std::make_unique<Installers>()) {}
@@ -84,7 +87,7 @@ engine::SceneDefinition SceneFromTemplate(engine::World& world, const char* name
 }
 }  // namespace
 
-void PilferoApp::AddSystems(engine::World& world) {
+void PilferoApp::AddSystems(engine::World& world, engine::ui::SpriteAtlas icons) {
     SetGameLayerCollisions(world.AddSystem<engine::PhysicsWorld>());
     engine::AddColliderNavMeshSources(world.AddSystem<engine::NavigationWorld>());
     auto& animation = world.AddSystem<engine::AnimationSystem>();
@@ -93,12 +96,12 @@ void PilferoApp::AddSystems(engine::World& world) {
     world.AddSystem<engine::tween::TweenSystem>();
     world.AddSystem<InputRouting>();
     world.AddSystem<engine::render::DebugGuiLayer>();
-    auto& ui = world.AddSystem<engine::ui::UiSystem>();
-    // The game's icons are drawn by code into one atlas (stars, coins, buttons, hand, arrow, ...).
-    engine::ui::SpriteAtlasBuilder icons;
-    engine::ui::AddDefaultIcons(icons);
-    Pilfero::Game::UI::AddGameIcons(icons);
-    ui.Resources().Sprites().AddAtlas(icons.Build());
+    auto& ui = world.AddSystem<engine::ui::UiSystem>(world);
+    // The game's icons (stars, coins, buttons, hand, arrow, ...) in one atlas. Its texture is named
+    // here, on the world's thread, so the ids of the UI's textures follow the same order in every run
+    // whichever thread read or painted it.
+    if (icons.texture) icons.texture->id = engine::ui::NextTextureId();
+    ui.Resources().Sprites().AddAtlas(icons);
     world.AddSystem<engine::render::RenderScene>(world);
 }
 
@@ -109,7 +112,7 @@ void PilferoApp::Setup(engine::AppContext& app) {
     }
     RegisterProjectTypes(app.registry);
     NameGameLayers();
-    AddSystems(app.world);
+    AddSystems(app.world, installers_->icons.valid() ? installers_->icons.get() : LoadIconAtlas(app.dataDir));
     Tools::PrefsController::Open(engine::prefs::PrefsFilePath(app.dataDir));
 
     // Reports from the services' threads reach the game through the main-thread queue: it is
@@ -157,6 +160,12 @@ void PilferoApp::Setup(engine::AppContext& app) {
                       app.world.SceneCountInBuildOrder());
 }
 
+void PilferoApp::Prepare(const std::filesystem::path& dataDir) {
+    // Reading the cache, or painting the icons on a miss, needs no window: it runs while the GL
+    // driver starts.
+    installers_->icons = std::async(std::launch::async, [dataDir] { return LoadIconAtlas(dataDir); });
+}
+
 void PilferoApp::Shutdown() {
     // The services' threads stop before the objects they call back go with the world.
     if (installers_->services) installers_->services->Shutdown();
@@ -165,6 +174,9 @@ void PilferoApp::Shutdown() {
 
 engine::AppHooks PilferoApp::Hooks() {
     engine::AppHooks hooks;
+    hooks.prepare = [this](const engine::AppOptions&, const std::filesystem::path& dataDir) {
+        Prepare(dataDir);
+    };
     hooks.setup = [this](engine::AppContext& app) { Setup(app); };
     hooks.shutdown = [this](engine::AppContext&) { Shutdown(); };
     hooks.stateHash = [](engine::AppContext& app, engine::StateHasher& hasher) {

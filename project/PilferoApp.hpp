@@ -4,7 +4,12 @@
 
 #include "engine/platform/App.hpp"
 
+#include <filesystem>
 #include <memory>
+
+namespace engine::ui {
+struct SpriteAtlas;
+}
 
 namespace Corvane::Project {
 
@@ -23,13 +28,16 @@ class PilferoApp {
     PilferoApp(const PilferoApp&) = delete;
     PilferoApp& operator=(const PilferoApp&) = delete;
 
+    /// Call before the window opens: starts reading (or painting) the icon atlas on a thread.
+    void Prepare(const std::filesystem::path& dataDir);
     /// Call from the app's setup hook.
     void Setup(engine::AppContext& app);
     /// Call from the app's shutdown hook: saves and closes the preferences.
     void Shutdown();
 
-    /// The engine systems every world of the game runs: physics, navigation, animation, tweens, UI.
-    static void AddSystems(engine::World& world);
+    /// The engine systems every world of the game runs: physics, navigation, animation, tweens, UI
+    /// with `icons` as its sprites.
+    static void AddSystems(engine::World& world, engine::ui::SpriteAtlas icons);
 
     /// Hooks for engine::RunApp that set this app up and shut it down.
     engine::AppHooks Hooks();

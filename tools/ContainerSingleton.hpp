@@ -2,6 +2,10 @@
 // A plain object with one reachable instance that the container also manages: either the object
 // the container made registers itself at start-up, or Instance makes one on first use. The
 // instance is recorded in the innermost live world, so two worlds never share it.
+//
+// Always there while a world runs: callers use Instance() without checking it. Only with no live
+// world does it fail, with an error naming the class. Code that must not make one (a watcher that
+// may outlive it) asks HasInstance() first.
 
 #include "engine/core/TypeName.hpp"
 #include "engine/core/World.hpp"

@@ -1,7 +1,7 @@
 #pragma once
-// The screen's current resolution in pixels.
+// The screen's current resolution in pixels: the one the world is shown on.
 
-#include "engine/platform/Screen.hpp"
+#include "engine/core/World.hpp"
 
 #include <utility>
 
@@ -9,8 +9,8 @@ namespace Corvane::Tools {
 
 class DisplayInfo {
   public:
-    static std::pair<int, int> GetResolution() {
-        const auto size = engine::Screen::Size();
+    static std::pair<int, int> GetResolution(const engine::World& world) {
+        const auto size = world.GetScreen().Size();
         return {size.x, size.y};
     }
 };

@@ -20,9 +20,7 @@ void MainThreadDispatcher::Enqueue(Action action) {
 
 void MainThreadDispatcher::EnqueueRoutine(std::function<engine::Routine()> routine) {
     std::lock_guard guard(Lock());
-    Queue().push_back([routine = std::move(routine)] {
-        if (MainThreadDispatcher* dispatcher = Instance()) dispatcher->StartRoutine(routine());
-    });
+    Queue().push_back([routine = std::move(routine)] { Instance()->StartRoutine(routine()); });
 }
 
 std::future<bool> MainThreadDispatcher::EnqueueAsync(Action action) {

@@ -26,7 +26,9 @@ void RemoteConfigController::Initialize() {
 }
 
 void RemoteConfigController::OnFetchCompleted(const Services::ConfigResponse& response) {
-    MainThreadDispatcher::Enqueue([this, response] { ApplyRemoteSettings(response); });
+    MainThreadDispatcher::Enqueue([this, alive = guard_.Watch(), response] {
+        if (alive) ApplyRemoteSettings(response);
+    });
 }
 
 void RemoteConfigController::ApplyRemoteSettings(const Services::ConfigResponse& response) {

@@ -5,6 +5,7 @@
 // applied on the main thread.
 
 #include "engine/core/Event.hpp"
+#include "engine/core/LifeGuard.hpp"
 #include "engine/di/Inject.hpp"
 #include "services/remote_settings/RemoteSettingsService.hpp"
 #include "tools/ContainerSingleton.hpp"
@@ -58,6 +59,7 @@ class RemoteConfigController : public ContainerSingleton<RemoteConfigController>
     Services::RemoteSettingsService* service_ = nullptr;
     bool isInitialize_ = false;
     bool isLoaded_ = false;
+    engine::LifeGuard guard_;  // a fetch applied on the main thread later skips a gone controller
 };
 
 }  // namespace Corvane::Tools

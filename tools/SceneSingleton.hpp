@@ -1,5 +1,6 @@
 #pragma once
-// A scene singleton that is only found, never created.
+// A scene singleton that is only found, never created, so it may be absent: every caller checks
+// Instance() for nullptr and goes without it.
 
 #include "tools/BaseSceneSingleton.hpp"
 

@@ -83,8 +83,8 @@ int main(int argc, char** argv) {
     World world;
     RenderScene& scene = world.AddSystem<RenderScene>(world);
     DemoScene demo(world);
-    auto& ui = world.AddSystem<engine::ui::UiSystem>();
-    ui.SetScreenSize(window->DrawableSize());
+    auto& ui = world.AddSystem<engine::ui::UiSystem>(world);
+    world.GetScreen().SetSize(window->DrawableSize());
     BuildPanel(world, ui);
 
     float time = 0.0f;

@@ -36,7 +36,7 @@ using namespace engine::ui;
 
 struct Screen {
     World world;
-    UiSystem& ui = world.AddSystem<UiSystem>();
+    UiSystem& ui = world.AddSystem<UiSystem>(world);
     CanvasGroup* group = nullptr;
     Text* counter = nullptr;
     int elements = 0;
@@ -164,7 +164,7 @@ void BM_DrawScreenOffscreen(benchmark::State& state) {
         render::Renderer renderer(window->Api());
         Screen screen;
         render::RenderScene& scene = screen.world.AddSystem<render::RenderScene>(screen.world);
-        screen.ui.SetScreenSize({settings.width, settings.height});
+        screen.world.GetScreen().SetSize({settings.width, settings.height});
         for (int i = 0; i < 5; ++i) {
             screen.world.Step(1.0f / 60.0f);
             renderer.RenderFrame(scene, window->DrawableSize(), &screen.ui.GetDrawList());

@@ -101,8 +101,7 @@ void LevelTrapItemsController::OnTrapItemInvoke(BaseInteractiveItem* item, bool 
     auto* trap = dynamic_cast<BaseTrapInteractiveItem*>(item);
     if (trap == nullptr) return;
     if (!full) {
-        if (auto* vibration = Tools::VibrationController::Instance())
-            vibration->Play(Tools::EVibrationType::SoftImpact);
+        Tools::VibrationController::Instance()->Play(Tools::EVibrationType::SoftImpact);
         return;
     }
     DisableTrapItem(trap->GetItemId(), trap);

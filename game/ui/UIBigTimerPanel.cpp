@@ -18,8 +18,7 @@ void UIBigTimerPanel::ShowNumber(int value) {
                 if (auto* n = item.Get()) n->DoHide(nullptr);
             });
     }
-    if (auto* vibration = Tools::VibrationController::Instance())
-        vibration->Play(Tools::EVibrationType::MediumImpact);
+    Tools::VibrationController::Instance()->Play(Tools::EVibrationType::MediumImpact);
 }
 
 }  // namespace Corvane::Pilfero::Game::UI

@@ -2,7 +2,6 @@
 
 #include "engine/core/World.hpp"
 #include "engine/platform/InputEvents.hpp"
-#include "engine/platform/Screen.hpp"
 #include "project/game/LevelItem.hpp"
 #include "project/game/LevelStageItem.hpp"
 #include "project/game/LevelsController.hpp"
@@ -29,8 +28,8 @@ void UIGameSwipeControls::OnStageActive(Project::Game::LevelStageItem*, bool val
 }
 
 void UIGameSwipeControls::OnStart() {
-    if (auto* manager = Tools::CameraManager::Instance())
-        if (auto* item = manager->GetCamera(Tools::ECameraType::UI)) _uiCamera = item->Camera();
+    if (auto* item = Tools::CameraManager::Instance()->GetCamera(Tools::ECameraType::UI))
+        _uiCamera = item->Camera();
 }
 
 void UIGameSwipeControls::SetActive(bool value) {
@@ -40,13 +39,7 @@ void UIGameSwipeControls::SetActive(bool value) {
 }
 
 float UIGameSwipeControls::GetAspect() const {
-    glm::vec2 size = screenSize_;
-    if (size.x <= 0.0f || size.y <= 0.0f) {
-        if (const auto* camera = _uiCamera.Get())
-            size = camera->ScreenSize();
-        else
-            size = glm::vec2(engine::Screen::Size());
-    }
+    glm::vec2 size(GetWorld().GetScreen().Size());
     if (const auto* camera = _uiCamera.Get()) {
         const glm::vec4 rect = camera->ViewportRect();
         size *= glm::vec2(rect.z, rect.w);
@@ -56,7 +49,6 @@ float UIGameSwipeControls::GetAspect() const {
 
 glm::vec2 UIGameSwipeControls::ToViewport(const engine::ui::PointerEventData& data,
                                           glm::vec2 screenPosition) {
-    screenSize_ = data.screenSize;
     // Pointer positions run from the top-left corner downwards; viewports from the bottom-left up.
     if (const auto* camera = _uiCamera.Get()) {
         const glm::vec3 viewport = camera->ScreenToViewportPoint(

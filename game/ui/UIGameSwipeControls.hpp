@@ -90,7 +90,6 @@ class UIGameSwipeControls : public engine::ui::UiBehaviour,
     glm::vec2 _startPosition{0.0f};
     glm::vec2 _currentPosition{0.0f};
     glm::vec2 _deltaPosition{0.0f};
-    glm::vec2 screenSize_{0.0f};
     SteeringKeys keys_;
     glm::vec2 stickDirection_{0.0f};
 };

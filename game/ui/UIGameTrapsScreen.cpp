@@ -21,7 +21,7 @@ using Project::Game::LevelTutorTrapItem;
 
 namespace {
 void Vibrate(Tools::EVibrationType type) {
-    if (auto* vibration = Tools::VibrationController::Instance()) vibration->Play(type);
+    Tools::VibrationController::Instance()->Play(type);
 }
 }  // namespace
 

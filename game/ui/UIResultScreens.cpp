@@ -15,8 +15,7 @@ using engine::tween::TweenSystem;
 
 namespace {
 void PlayLightImpact() {
-    if (auto* vibration = Tools::VibrationController::Instance())
-        vibration->Play(Tools::EVibrationType::LightImpact);
+    Tools::VibrationController::Instance()->Play(Tools::EVibrationType::LightImpact);
 }
 }  // namespace
 

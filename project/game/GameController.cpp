@@ -190,8 +190,7 @@ void GameController::OnLevelItemComplete(LevelItem* levelItem) {
                       stolenCoins);
     Analytics::AnalyticsController::Instance()->level_complete(levelId, levelItem->GetLevelConfig(),
                                                                LevelTimeSeconds(), stolenCoins);
-    if (auto* vibration = Tools::VibrationController::Instance())
-        vibration->Play(Tools::EVibrationType::Warning);
+    Tools::VibrationController::Instance()->Play(Tools::EVibrationType::Warning);
     if (auto* screen = _levelCompleteScreen.Get()) screen->DoShow(nullptr);
 }
 
@@ -202,8 +201,7 @@ void GameController::OnLevelItemFailed(LevelItem* levelItem, EGameFailedReason r
                       LevelTimeSeconds(), levelItem->GetLevelMoney(), engine::EnumName(reason));
     Analytics::AnalyticsController::Instance()->level_failed(
         levelId, levelItem->GetLevelConfig(), LevelTimeSeconds(), levelItem->GetLevelMoney(), reason);
-    if (auto* vibration = Tools::VibrationController::Instance())
-        vibration->Play(Tools::EVibrationType::Failure);
+    Tools::VibrationController::Instance()->Play(Tools::EVibrationType::Failure);
     if (auto* screen = _levelFailedScreen.Get()) screen->DoShow(reason, nullptr);
 }
 

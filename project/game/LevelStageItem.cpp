@@ -137,8 +137,7 @@ void LevelStageItem::OnPlayerExitInvoke(PlayerCharacterController*) {
 
 void LevelStageItem::OnInteractiveItemInvoke(WorthInteractiveItem* item, bool full) {
     if (full) return;  // the second report, when the take animation ends
-    if (auto* vibration = Tools::VibrationController::Instance())
-        vibration->Play(Tools::EVibrationType::SoftImpact);
+    Tools::VibrationController::Instance()->Play(Tools::EVibrationType::SoftImpact);
     auto* money = dynamic_cast<WorthMoneyInteractiveItem*>(item);
     if (money != nullptr && money->GetItemId() == EInteractiveItemId::WORTH_MONEY)
         _levelMoneyController.AddLevelMoney(money->GetValue());
@@ -177,8 +176,7 @@ void LevelStageItem::OnAlarmStage(bool value) {
     isAlarm_ = value;
     if (value) {
         _levelTimerController.SetActive(true);
-        if (auto* vibration = Tools::VibrationController::Instance())
-            vibration->Play(Tools::EVibrationType::Failure);
+        Tools::VibrationController::Instance()->Play(Tools::EVibrationType::Failure);
     }
     _levelTimerController.SetAlarm(value);
     onAlarm.Raise(this, value);

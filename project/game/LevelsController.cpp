@@ -127,8 +127,7 @@ bool LevelsController::RestartLevelItem(bool, const std::function<void()>& callb
 bool LevelsController::LoadLevelItemTemplate(Configs::LevelConfig* levelConfig,
                                              const std::function<void(LevelFactory)>& callback) {
     if (levelConfig == nullptr) return false;
-    auto* resources = Tools::ResourcesController::Instance();
-    if (resources == nullptr) return false;
+    Tools::ResourcesController* resources = Tools::ResourcesController::Instance();
     engine::World* world = &GetWorld();
     resources->LoadAsset<engine::ObjectTemplate>(
         levelConfig->GetResourcesPath(),
@@ -145,7 +144,7 @@ bool LevelsController::LoadLevelItemTemplate(Configs::LevelConfig* levelConfig,
 void LevelsController::UnloadLevelItem(LevelItem* levelItem) {
     if (levelItem == nullptr) return;
     GetWorld().Destroy(levelItem->GetGameObject());
-    if (auto* resources = Tools::ResourcesController::Instance()) resources->UnloadUnusedAssets();
+    Tools::ResourcesController::Instance()->UnloadUnusedAssets();
 }
 
 }  // namespace Corvane::Project::Game

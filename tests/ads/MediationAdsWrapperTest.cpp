@@ -149,6 +149,21 @@ TEST_F(MediationAdsWrapperTest, TheSeventhAndLaterFailuresWaitSixtyFourSeconds) 
     EXPECT_NEAR(loadTimes[7] - loadTimes[6], 64.0, 0.3);
 }
 
+// A retry waits on the app-wide routine runner, which outlives the wrapper: once the wrapper has
+// gone, the retry skips it instead of reloading through freed memory.
+TEST_F(MediationAdsWrapperTest, ARetryDueAfterTheWrapperHasGoneSkipsIt) {
+    configs._isRewardedAdEnable = false;
+    configs._isBannerEnable = false;
+    network.SetFillRate(0.0);
+    Start();
+    Frames(5);
+    ASSERT_EQ(wrapper->GetInterstitialRetryAttempt(), 1) << "the first load failed; a retry waits 2 s";
+    const int loads = Loads(AdFormat::Interstitial);
+    wrapper.reset();
+    Frames(3 * 60);
+    EXPECT_EQ(Loads(AdFormat::Interstitial), loads) << "no reload from a gone wrapper";
+}
+
 TEST_F(MediationAdsWrapperTest, TheBackOffWaitsGameTimeSoAStoppedGameHoldsIt) {
     configs._isRewardedAdEnable = false;
     network.SetFillRate(0.0);

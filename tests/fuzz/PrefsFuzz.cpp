@@ -57,6 +57,8 @@ void WriteStore(const std::filesystem::path& file, FuzzedDataProvider& in) {
     if (sqlite3_open(file.c_str(), &db) != SQLITE_OK) std::abort();
     Exec(db, "CREATE TABLE prefs (key TEXT PRIMARY KEY NOT NULL, kind INTEGER NOT NULL, value)");
     Exec(db, "PRAGMA user_version = " + std::to_string(in.ConsumeIntegralInRange<int>(0, 1)));
+    // One transaction for the rows: the store under test is what is read, not these writes.
+    Exec(db, "BEGIN");
     sqlite3_stmt* insert = nullptr;
     sqlite3_prepare_v2(db, "INSERT OR REPLACE INTO prefs (key, kind, value) VALUES (?1, ?2, ?3)", -1, &insert,
                        nullptr);
@@ -89,6 +91,7 @@ void WriteStore(const std::filesystem::path& file, FuzzedDataProvider& in) {
         sqlite3_reset(insert);
     }
     sqlite3_finalize(insert);
+    Exec(db, "COMMIT");
     sqlite3_close(db);
 }
 

@@ -77,7 +77,7 @@ class ControllerTest : public ::testing::Test {
         controller->rigidbody = body;
         engine::GameObject& eye = world.CreateGameObject("Camera");
         camera = &eye.AddComponent<engine::render::Camera>();
-        camera->SetScreenSize({1000.0f, 1000.0f});
+        world.GetScreen().SetSize({1000, 1000});
         // Straight down onto the floor, screen up = world +z.
         eye.GetTransform().SetPositionAndRotation({0.0f, 10.0f, 0.0f},
                                                   glm::angleAxis(glm::radians(90.0f), glm::vec3(1, 0, 0)));

@@ -52,6 +52,7 @@ class GameAppFixture : public ::testing::Test {
     /// Builds the world and the game's composition, then loads the first scene.
     void Start() {
         world = std::make_unique<engine::World>(1);
+        world->GetScreen().SetSize(screen);  // as the app does before the game sets itself up
         auto& assets = world->AddSystem<engine::AssetDatabase>(ShippedAssets(), registry);
         assets.SetCompletion(engine::AssetCompletion::NextFrame);  // as a headless run: frame for frame
         input = &world->AddSystem<engine::InputQueue>();
@@ -112,6 +113,7 @@ class GameAppFixture : public ::testing::Test {
     std::filesystem::path dataDir;
     /// The level index the game starts at (set before Start).
     int startLevel = 0;
+    glm::ivec2 screen = engine::Screen::kHeadlessSize;  ///< the world's screen from its start
     engine::AppOptions options;
     engine::TypeRegistry registry;
     std::unique_ptr<engine::World> world;

@@ -7,7 +7,6 @@
 
 #include "../engine/render/OffscreenGlTest.hpp"  // keeps the GL driver loaded for the leak checker
 
-#include "engine/platform/Screen.hpp"
 #include "engine/render/Image.hpp"
 #include "engine/render/RenderScene.hpp"
 #include "engine/render/RenderWindow.hpp"
@@ -112,13 +111,11 @@ class HudRenderTest : public GameAppFixture, public ::testing::WithParamInterfac
         if (!window) GTEST_SKIP() << "no GL context here: " << error;
         renderer = std::make_unique<engine::render::Renderer>(window->Api());
         size = {screen.width, screen.height};
-        engine::Screen::SetSize(size);
+        this->screen = size;
         startLevel = levelIndex;
         Start();
         ui = world->GetSystem<engine::ui::UiSystem>();
-        ui->SetScreenSize(size);
         ui->SetSafeAreaInsets(screen.insets);
-        world->GetSystem<engine::render::RenderScene>()->SetScreenSize(glm::vec2(size));
         ASSERT_GT(StepUntilScene(kGameSceneIndex), 0);
         burglar = std::make_unique<BurglarStandIn>(*world);
         stage = &RunningStage();
@@ -130,7 +127,6 @@ class HudRenderTest : public GameAppFixture, public ::testing::WithParamInterfac
         Pointer(&engine::ui::UiInput::PointerUp, free + glm::vec2(0.0f, -30.0f), 40);
     }
     void TearDown() override {
-        engine::Screen::SetSize(engine::Screen::kHeadlessSize);
         renderer.reset();
         app.reset();
         world.reset();

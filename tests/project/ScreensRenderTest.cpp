@@ -5,7 +5,6 @@
 
 #include "../engine/render/OffscreenGlTest.hpp"  // keeps the GL driver loaded for the leak checker
 
-#include "engine/platform/Screen.hpp"
 #include "engine/render/Image.hpp"
 #include "engine/render/RenderScene.hpp"
 #include "engine/render/RenderWindow.hpp"
@@ -42,16 +41,13 @@ class ScreensRenderTest : public GameAppFixture {
         window = engine::render::RenderWindow::Open(settings, error);
         if (!window) GTEST_SKIP() << "no GL context here: " << error;
         renderer = std::make_unique<engine::render::Renderer>(window->Api());
-        engine::Screen::SetSize({kWidth, kHeight});
+        screen = {kWidth, kHeight};
         startLevel = kFirstPlayLevel;
         Start();
-        world->GetSystem<engine::ui::UiSystem>()->SetScreenSize({kWidth, kHeight});
-        world->GetSystem<engine::render::RenderScene>()->SetScreenSize({kWidth, kHeight});
         ASSERT_GT(StepUntilScene(kGameSceneIndex), 0);
         burglar = std::make_unique<BurglarStandIn>(*world);
     }
     void TearDown() override {
-        engine::Screen::SetSize(engine::Screen::kHeadlessSize);
         renderer.reset();
         app.reset();
         world.reset();

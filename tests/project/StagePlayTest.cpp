@@ -5,7 +5,6 @@
 #include "engine/assets/AssetDatabase.hpp"
 #include "project/configs/PlayerConfig.hpp"
 
-#include "engine/platform/Screen.hpp"
 #include "engine/ui/Graphic.hpp"
 #include "engine/ui/UiSystem.hpp"
 #include "game/GameCameraItem.hpp"
@@ -100,7 +99,7 @@ class StagePlayTest : public GameAppFixture {
         player->GetTransform().SetPosition(stage->GetEnterExitController()->GetStartPoint()->Position());
         Step(2);
     }
-    glm::vec2 Centre() const { return glm::vec2(engine::Screen::Size()) * 0.5f; }
+    glm::vec2 Centre() const { return glm::vec2(world->GetScreen().Size()) * 0.5f; }
 
     /// Holds the arrow-like keys that point him at `target` (on the floor) until he is within
     /// `near` of it, as a player would; false when he does not get there within `limit` frames.
@@ -148,7 +147,7 @@ struct SteerCase {
 };
 
 TEST_F(StagePlayTest, ADragWalksHimAlongItsOffsetAtWalkingSpeedAndReleasingStopsHim) {
-    ASSERT_EQ(engine::Screen::Size(), glm::ivec2(1080, 1920));
+    ASSERT_EQ(world->GetScreen().Size(), glm::ivec2(1080, 1920));
     const float diagonal = std::sqrt(0.5f);
     const SteerCase cases[] = {
         {"right", {300, 0}, {1, 0, 0}},

@@ -22,7 +22,7 @@ class AdNetworkViewTest : public ::testing::Test {
     AdNetworkViewTest() {
         engine::ui::SpriteAtlasBuilder icons;
         engine::ui::AddDefaultIcons(icons);
-        world.AddSystem<engine::ui::UiSystem>().Resources().Sprites().AddAtlas(icons.Build());
+        world.AddSystem<engine::ui::UiSystem>(world).Resources().Sprites().AddAtlas(icons.Build());
         world.AddSystem<ServiceFrameDriver>().Add(scheduler);
         AdNetworkSettings s;
         s.initDelay = s.loadDelay = 0.0;

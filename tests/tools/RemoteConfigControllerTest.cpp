@@ -121,5 +121,28 @@ TEST_F(RemoteConfigControllerTest, AnOutOfRangeCadenceIsRefusedWithTheFileAndKey
               "start_show_interstitial");
 }
 
+// The fetch is applied through the main-thread queue; a controller gone before the queue drains
+// is skipped, not written to.
+TEST_F(RemoteConfigControllerTest, AFetchAppliedAfterTheControllerHasGoneSkipsIt) {
+    Services::RemoteSettingsService::Options o;
+    o.file = dir / Services::RemoteSettingsService::kDocumentName;
+    o.cacheFile = dir / Services::RemoteSettingsService::kCacheName;
+    o.fetchDelay = 0.2;
+    Services::RemoteSettingsService service(o, RemoteConfigController::Schema(), scheduler);
+    auto controller = std::make_unique<RemoteConfigController>();
+    controller->Initialize(service);
+    controller->Initialize();
+    // The service's clock alone, as its own thread would: the world has not drained the queue yet.
+    for (int i = 0; i < 60 && MainThreadDispatcher::Pending() == 0; ++i) scheduler->Advance(1.0 / 60.0);
+    ASSERT_GT(MainThreadDispatcher::Pending(), 0u) << "the fetch never completed";
+    controller->LateDispose();
+    controller.reset();
+    engine::log::ScopedLogCapture capture;
+    for (int i = 0; i < 3; ++i) world.Step(1.0f / 60.0f);
+    EXPECT_EQ(MainThreadDispatcher::Pending(), 0u);
+    EXPECT_FALSE(capture.Contains(Level::Info, "ApplyRemoteSettings"));
+    EXPECT_FALSE(capture.Contains(Level::Warning, "ApplyRemoteSettings"));
+}
+
 }  // namespace
 }  // namespace Corvane::Tools

@@ -58,10 +58,14 @@ TEST(SingletonTest, ANameHoldingDontDestroyIsKept) {
     EXPECT_EQ(go.Name(), "Audio DontDestroy");
 }
 
+// A found-only singleton may be absent: reading it then is no fault, so nothing is logged or made.
 TEST(SingletonTest, SceneSingletonOnlyFinds) {
     engine::World world;
+    engine::log::ScopedLogCapture capture;
     EXPECT_EQ(Finder::Instance(), nullptr);
     EXPECT_EQ(world.ObjectCount(), 0u);
+    EXPECT_FALSE(capture.Contains(engine::log::Level::Warning, "Finder"));
+    EXPECT_FALSE(capture.Contains(engine::log::Level::Error, "Finder"));
     auto& placed = world.CreateGameObject("F").AddComponent<Finder>();
     EXPECT_EQ(Finder::Instance(), &placed);
 }
@@ -96,13 +100,21 @@ TEST(SingletonTest, AnInstanceReadBeforeTheContainerGivesWayToTheContainersObjec
     EXPECT_FALSE(Service::HasInstance());
 }
 
-TEST(SingletonTest, WithoutAWorldThereIsNoInstance) {
+// The singletons made on first use are always there while a world runs, so their callers do not
+// check; read with no world at all, each says which class could not be had.
+TEST(SingletonTest, WithoutAWorldAMadeOnUseSingletonIsANamedError) {
     engine::log::ScopedLogCapture capture;
     EXPECT_EQ(Service::Instance(), nullptr);
     EXPECT_FALSE(Service::HasInstance());
     EXPECT_TRUE(capture.Contains(engine::log::Level::Error, "Service -> Instance -> no live world"));
     EXPECT_EQ(Probe::Instance(), nullptr);
     EXPECT_FALSE(Probe::HasInstance());
+    EXPECT_TRUE(capture.Contains(engine::log::Level::Error, "Probe -> Instance -> no live world"));
+    EXPECT_EQ(RoutinesController::Instance(), nullptr);
+    EXPECT_TRUE(
+        capture.Contains(engine::log::Level::Error, "RoutinesController -> Instance -> no live world"));
+    EXPECT_EQ(Finder::Instance(), nullptr) << "a found-only singleton is simply absent";
+    EXPECT_FALSE(capture.Contains(engine::log::Level::Error, "Finder"));
 }
 
 // Each world keeps its own instances: a scratch world made while another lives (as template

@@ -25,7 +25,7 @@ inline constexpr float kFrame = 0.125f;
 class ScreenFixture : public ::testing::Test {
   protected:
     engine::World world;
-    engine::ui::UiSystem& ui = world.AddSystem<engine::ui::UiSystem>();
+    engine::ui::UiSystem& ui = world.AddSystem<engine::ui::UiSystem>(world);
     engine::tween::TweenSystem& tweens = world.AddSystem<engine::tween::TweenSystem>();
     engine::GameObject& canvasObject = MakeCanvas();
     std::vector<std::string> journal;

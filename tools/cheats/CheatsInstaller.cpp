@@ -7,7 +7,7 @@
 namespace Corvane::Tools {
 
 void CheatsInstaller::InstallBindings(engine::di::Container& container) {
-    if (CheatsManager* manager = CheatsManager::Instance()) container.BindQueuedInstance(*manager);
+    container.BindQueuedInstance(*CheatsManager::Instance());
     container.BindNew<Ads::AdsCheatsPage>();
 }
 

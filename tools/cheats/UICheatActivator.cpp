@@ -13,7 +13,6 @@ void UICheatActivator::OnCreate() {
 
 void UICheatActivator::OnStart() {
     CheatsManager* manager = CheatsManager::Instance();
-    if (manager == nullptr) return;
     manager->onActive.Resubscribe<&UICheatActivator::OnCheatsActive>(this);
     subscribed_ = true;
     OnCheatsActive(manager->IsActive());
@@ -33,8 +32,7 @@ void UICheatActivator::OnClick() {
         _clickTime = now;
     }
     ++_clickCount;
-    if (_clickCount == _activationCount)
-        if (CheatsManager* manager = CheatsManager::Instance()) manager->SetActive(true);
+    if (_clickCount == _activationCount) CheatsManager::Instance()->SetActive(true);
 }
 
 void UICheatActivator::OnCheatsActive(bool isActive) {

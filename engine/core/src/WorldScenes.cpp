@@ -112,12 +112,20 @@ std::shared_ptr<AsyncOperation> World::LoadSceneAsync(int buildIndex, LoadSceneM
     return op;
 }
 
+bool World::SceneLoadAdvancing() const {
+    return std::any_of(asyncLoads_.begin(), asyncLoads_.end(), [](const std::shared_ptr<AsyncOperation>& op) {
+        return !op->done_ && (op->framesLeft_ > 0 || op->readiedThisFrame_ || op->allowActivation_);
+    });
+}
+
 void World::StepAsyncLoads() {
     // Loads started while this runs (by the scenes being built) begin next frame.
     for (std::size_t i = 0, n = asyncLoads_.size(); i < n; ++i) {
         const std::shared_ptr<AsyncOperation> op = asyncLoads_[i];
+        op->readiedThisFrame_ = false;
         if (op->framesLeft_ > 0) {
             --op->framesLeft_;
+            op->readiedThisFrame_ = op->framesLeft_ == 0;
             // Exactly 0.9 once loaded, so callers can compare against it.
             op->progress_ = op->framesLeft_ == 0
                                 ? 0.9f

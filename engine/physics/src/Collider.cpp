@@ -40,8 +40,16 @@ void Collider::OnEnable() {
         scene->AddCollider(*this);
 }
 
+bool Collider::IsInPhysicsWorld() const {
+    return state_ != nullptr && !state_->parked;
+}
+
 void Collider::OnDisable() {
-    if (state_ != nullptr) state_->scene.RemoveCollider(*this);
+    if (state_ == nullptr) return;
+    if (IsDestroyRequested())
+        state_->scene.RemoveCollider(*this);
+    else
+        state_->scene.ParkCollider(*this);  // kept for switching on again
 }
 
 void Collider::ShapeChanged() {

@@ -88,7 +88,10 @@ void PhysicsScene::SetGravity(const glm::vec3& gravity) {
 
 void PhysicsScene::AddCollider(Collider& collider) {
     ++revision_;
-    if (collider.state_ != nullptr) return;
+    if (ColliderState* kept = collider.state_) {
+        if (kept->parked && &kept->scene == this) Unpark(*kept);
+        return;
+    }
     colliders_.push_back(std::make_unique<ColliderState>(*this, collider, collider.GetTransform()));
     ColliderState& state = *colliders_.back();
     state.slot = colliders_.size() - 1;
@@ -100,6 +103,23 @@ void PhysicsScene::AddCollider(Collider& collider) {
     Attach(state, FindOwner(collider));
 }
 
+void PhysicsScene::ParkCollider(Collider& collider) {
+    ++revision_;
+    ColliderState* state = collider.state_;
+    if (state == nullptr || state->parked) return;
+    RemovalExits borrowed(*this);
+    std::vector<TriggerNotice>& exits = borrowed.List();
+    triggers_.RemoveAll(*state, exits);
+    if (state->inWorld)
+        Hide(*state);
+    else
+        Detach(*state);  // a part leaves its body's compound, which keeps its room for the part
+    // Not watched while parked: the transform may go before the collider, and Unpark poses it anyway.
+    moved_.Unwatch(collider.GetTransform(), *state);
+    state->parked = true;
+    TriggerTracker::Deliver(exits, false, nullptr);
+}
+
 void PhysicsScene::RemoveCollider(Collider& collider, bool notify) {
     ++revision_;
     ColliderState* state = collider.state_;
@@ -107,8 +127,13 @@ void PhysicsScene::RemoveCollider(Collider& collider, bool notify) {
     RemovalExits borrowed(*this);
     std::vector<TriggerNotice>& exits = borrowed.List();
     triggers_.RemoveAll(*state, exits);
-    Detach(*state);
-    moved_.Unwatch(collider.GetTransform(), *state);
+    if (state->parked) {
+        if (state->inWorld) world_->removeCollisionObject(state->object.get());
+        state->inWorld = false;
+    } else {
+        Detach(*state);
+        moved_.Unwatch(collider.GetTransform(), *state);
+    }
     collider.state_ = nullptr;
     SwapRemove(colliders_, state->slot);
     if (notify) TriggerTracker::Deliver(exits, false, nullptr);
@@ -118,6 +143,13 @@ void PhysicsScene::RebuildCollider(Collider& collider) {
     ++revision_;
     ColliderState* state = collider.state_;
     if (state == nullptr) return;
+    if (state->parked) {
+        // The hidden object would point at the old shape: it is registered anew when switched on.
+        if (state->inWorld) world_->removeCollisionObject(state->object.get());
+        state->inWorld = false;
+        Build(*state);
+        return;
+    }
     BodyState* owner = state->body;
     Detach(*state);
     Build(*state);
@@ -128,6 +160,10 @@ void PhysicsScene::UpdateColliderTrigger(Collider& collider) {
     ++revision_;
     ColliderState* state = collider.state_;
     if (state == nullptr || state->trigger == collider.IsTrigger()) return;
+    if (state->parked) {
+        state->trigger = collider.IsTrigger();  // applied when switched on; it has no pairs now
+        return;
+    }
     RemovalExits borrowed(*this);
     std::vector<TriggerNotice>& exits = borrowed.List();
     if (!collider.IsTrigger()) triggers_.RemoveSolidPairs(*state, exits);
@@ -142,7 +178,10 @@ void PhysicsScene::UpdateColliderTrigger(Collider& collider) {
 
 void PhysicsScene::AddBody(Rigidbody& rigidbody) {
     ++revision_;
-    if (rigidbody.state_ != nullptr) return;
+    if (BodyState* kept = rigidbody.state_) {
+        if (kept->parked && &kept->scene == this) UnparkBody(*kept);
+        return;
+    }
     bodies_.push_back(std::make_unique<BodyState>(*this, rigidbody, rigidbody.GetTransform()));
     BodyState& body = *bodies_.back();
     body.slot = bodies_.size() - 1;
@@ -161,23 +200,69 @@ void PhysicsScene::AddBody(Rigidbody& rigidbody) {
     BuildPendingJoints();
 }
 
+void PhysicsScene::ParkBody(Rigidbody& rigidbody) {
+    ++revision_;
+    BodyState* body = rigidbody.state_;
+    if (body == nullptr || body->parked) return;
+    DropJointsOf(*body);
+    body->parked = true;  // first: the riders handed on look for an owner other than this body
+    HandOnRiders(*body);
+    moved_.Unwatch(rigidbody.GetTransform(), *body);
+    if (!body->inWorld) return;
+    btRigidBody& simulated = *body->body;
+    world_->getPairCache()->removeOverlappingPairsContainingProxy(simulated.getBroadphaseHandle(),
+                                                                  dispatcher_.get());
+    simulated.setUserPointer(nullptr);
+    simulated.setLinearVelocity(btVector3(0, 0, 0));
+    simulated.setAngularVelocity(btVector3(0, 0, 0));
+    simulated.clearForces();
+    simulated.forceActivationState(DISABLE_SIMULATION);
+}
+
 void PhysicsScene::RemoveBody(Rigidbody& rigidbody) {
     ++revision_;
     BodyState* body = rigidbody.state_;
     if (body == nullptr) return;
-    DropJointsOf(*body);
-    // A member list: Attach below never removes a body, so nothing re-enters this.
-    std::vector<ColliderState*>& riders = ridersScratch_;
-    riders.assign(body->parts.begin(), body->parts.end());
-    riders.insert(riders.end(), body->followers.begin(), body->followers.end());
-    for (ColliderState* s : riders) Detach(*s);
+    if (!body->parked) {
+        DropJointsOf(*body);
+        body->parked = true;
+        HandOnRiders(*body);
+        moved_.Unwatch(rigidbody.GetTransform(), *body);
+    }
     if (body->inWorld) world_->removeRigidBody(body->body.get());
-    moved_.Unwatch(rigidbody.GetTransform(), *body);
+    pairsPending_.erase(std::remove(pairsPending_.begin(), pairsPending_.end(), body), pairsPending_.end());
     rigidbody.state_ = nullptr;
     SwapRemove(bodies_, body->slot);
-    // The colliders go to the next body up, or become static.
-    for (ColliderState* s : riders) Attach(*s, FindOwner(s->collider));
+}
+
+void PhysicsScene::HandOnRiders(BodyState& body) {
+    RemovalExits borrowed(*this);
+    std::vector<TriggerNotice>& exits = borrowed.List();
+    // A member list: nothing below removes a body or reports, so nothing re-enters this.
+    std::vector<ColliderState*>& riders = ridersScratch_;
+    riders.assign(body.parts.begin(), body.parts.end());
+    riders.insert(riders.end(), body.followers.begin(), body.followers.end());
+    for (ColliderState* s : riders) {
+        // Switched off with the body (every flag changes before anyone hears): parked now
+        // rather than made static first and parked a moment later.
+        Collider& c = s->collider;
+        if (!c.Enabled() || !c.GetGameObject().ActiveInHierarchy()) {
+            triggers_.RemoveAll(*s, exits);
+            if (s->inWorld)
+                Hide(*s);
+            else
+                Detach(*s);
+            moved_.Unwatch(c.GetTransform(), *s);
+            s->parked = true;
+        } else {
+            Detach(*s);
+        }
+    }
+    // The others go to the next body up, or become static.
+    for (ColliderState* s : riders)
+        if (!s->parked) Attach(*s, FindOwner(s->collider));
     riders.clear();
+    TriggerTracker::Deliver(exits, false, nullptr);
 }
 
 void PhysicsScene::ApplyBodySettings(BodyState& state) {
@@ -186,6 +271,7 @@ void PhysicsScene::ApplyBodySettings(BodyState& state) {
     btRigidBody& body = *state.body;
     if (state.inWorld) world_->removeRigidBody(&body);
     state.inWorld = false;
+    if (state.parked) return;  // applied, and registered anew, when switched on
     state.dynamic = !rb.IsKinematic();
 
     int flags = body.getCollisionFlags() &
@@ -209,6 +295,7 @@ void PhysicsScene::ApplyBodySettings(BodyState& state) {
     ApplyMass(state);
 
     world_->addRigidBody(&body);
+    ++insertedSinceSort_;
     state.inWorld = true;
     if (state.dynamic) {
         body.forceActivationState(ACTIVE_TAG);

@@ -45,15 +45,24 @@ class PhysicsScene {
     const LayerMatrix& Layers() const { return layers_; }
 
     // --- Registration, from the components' enable and disable hooks -----------------------
+    /// Registers the collider, or switches a parked one back on.
     void AddCollider(Collider& collider);
-    /// Reports the exits of its trigger pairs unless `notify` is false (the collider is being torn down).
+    /// Switches the collider off but keeps its record, shape and broad-phase entry, so switching it
+    /// on again allocates nothing. Reports the exits of its trigger pairs.
+    void ParkCollider(Collider& collider);
+    /// Frees the collider's record. Reports the exits of its trigger pairs unless `notify` is false
+    /// (the collider is being torn down).
     void RemoveCollider(Collider& collider, bool notify = true);
     /// The collider's dimensions or centre changed.
     void RebuildCollider(Collider& collider);
     /// The collider's trigger flag changed.
     void UpdateColliderTrigger(Collider& collider);
 
+    /// Registers the body, or switches a parked one back on.
     void AddBody(Rigidbody& rigidbody);
+    /// Switches the body off but keeps it registered, so switching it on again allocates nothing.
+    void ParkBody(Rigidbody& rigidbody);
+    /// Frees the body's record.
     void RemoveBody(Rigidbody& rigidbody);
     /// Mass, kinematic, gravity, drag or constraints changed.
     void ApplyBodySettings(BodyState& body);
@@ -94,6 +103,19 @@ class PhysicsScene {
     void Attach(ColliderState& state, BodyState* owner);
     void Detach(ColliderState& state);
     void Reattach(ColliderState& state, BodyState* owner);
+    void Unpark(ColliderState& state);
+    /// Takes a standalone object out of every walk, pair and query while keeping it registered.
+    void Hide(ColliderState& state);
+    /// Shows a hidden object again, attached to `owner` (static when nullptr).
+    void Reveal(ColliderState& state, BodyState* owner);
+    /// Adds the broad-phase pairs an object revealed in place would have found on creation.
+    void FindPairsOf(btCollisionObject& object);
+    void UnparkBody(BodyState& body);
+    /// Refreshes an object's broad-phase bounds unless they are what its pose gives already.
+    void RefreshMovedBounds(btCollisionObject& object);
+    /// Hands the body's parts and riders to the next body up (or makes them static); those being
+    /// switched off with it are parked instead.
+    void HandOnRiders(BodyState& body);
     void ApplyMass(BodyState& body);
     /// Refreshes a compound part's pose relative to its body; false when it has not moved.
     bool PartMoved(ColliderState& part);
@@ -107,6 +129,10 @@ class PhysicsScene {
     void SyncCollider(ColliderState& state);
     void WriteBack();
     void WakeBodiesIn(const btVector3& aabbMin, const btVector3& aabbMax);
+    /// Looks up the contact pairs of the bodies switched on since the last sync.
+    void FindPendingPairs();
+    /// Rebuilds the broad phase's trees once a batch of objects has come in since the last time.
+    void SortBroadphaseAfterBatch();
 
     // Triggers (PhysicsSceneTriggers.cpp).
     void FindTriggerOverlaps();
@@ -138,7 +164,8 @@ class PhysicsScene {
     std::vector<std::unique_ptr<BodyState>> bodies_;
     std::vector<std::unique_ptr<JointState>> joints_;
     bool jointsPending_ = false;
-    MovedTransforms moved_;  // the transforms of the records above that moved since the last sync
+    std::size_t insertedSinceSort_ = 0;  // objects entered into the broad phase since its trees were rebuilt
+    MovedTransforms moved_;              // the transforms of the records above that moved since the last sync
 
     TriggerTracker triggers_;
     std::vector<TriggerNotice> exitScratch_;
@@ -148,6 +175,8 @@ class PhysicsScene {
     std::size_t triggerCandidates_ = 0;  // broad-phase candidates looked at by the last step's trigger pass
     std::vector<std::pair<int, BodyState*>> writeOrder_;
     std::vector<ColliderState*> ridersScratch_;
+    std::vector<Collider*> subtreeScratch_;
+    std::vector<BodyState*> pairsPending_;  // bodies switched on whose contact pairs are to be looked up
     std::vector<MassPart> massScratch_;
     // Exit reports of colliders leaving or turning solid, one list per nesting level (the reports'
     // receivers may switch further colliders off), kept sized between uses.

@@ -45,7 +45,7 @@ void PhysicsScene::BuildJoint(JointState& state) {
     Rigidbody* own = BodyOn(joint);
     Rigidbody* connected = joint.ConnectedBody();
     BodyState* a = own != nullptr ? own->state_ : nullptr;
-    BodyState* b = connected != nullptr ? connected->state_ : nullptr;
+    BodyState* b = connected != nullptr && connected->IsInPhysicsWorld() ? connected->state_ : nullptr;
     // Waits for its bodies; a connected body that was destroyed leaves the joint broken.
     const bool ready =
         a != nullptr && (connected != nullptr ? b != nullptr : !joint._connectedBody.IsDestroyed());

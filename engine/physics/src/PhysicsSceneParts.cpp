@@ -1,12 +1,15 @@
 // Which body each collider belongs to, and how it is put into the simulation: as a part of its
 // body's compound shape, or as an object of its own (static colliders, triggers and meshes).
 
+#include "BroadphaseWalk.hpp"
 #include "MassProperties.hpp"
 #include "PhysicsScene.hpp"
 
 #include "engine/core/GameObject.hpp"
 #include "engine/physics/Collider.hpp"
 #include "engine/physics/Rigidbody.hpp"
+
+#include <BulletCollision/NarrowPhaseCollision/btPersistentManifold.h>
 
 #include <algorithm>
 
@@ -42,20 +45,23 @@ BodyState* PhysicsScene::FindOwner(const Collider& collider) const {
     for (const Transform* t = &collider.GetTransform(); t != nullptr; t = t->Parent()) {
         for (const auto& component : t->GetGameObject().Components()) {
             auto* rb = dynamic_cast<Rigidbody*>(component.get());
-            if (rb != nullptr && rb->state_ != nullptr && &rb->state_->scene == this) return rb->state_;
+            if (rb != nullptr && rb->state_ != nullptr && !rb->state_->parked && &rb->state_->scene == this)
+                return rb->state_;
         }
     }
     return nullptr;
 }
 
 void PhysicsScene::ResolveSubtree(Rigidbody& rigidbody) {
-    std::vector<Collider*> found;
+    std::vector<Collider*>& found = subtreeScratch_;  // not re-entered: reattaching reports nothing
+    found.clear();
     rigidbody.GetGameObject().GetComponentsInChildren<Collider>(found);
     for (Collider* c : found) {
-        if (c->state_ == nullptr) continue;
+        if (c->state_ == nullptr || c->state_->parked) continue;
         BodyState* owner = FindOwner(*c);
         if (owner != c->state_->body) Reattach(*c->state_, owner);
     }
+    found.clear();
 }
 
 void PhysicsScene::Build(ColliderState& state) {
@@ -88,6 +94,7 @@ void PhysicsScene::Attach(ColliderState& state, BodyState* owner) {
     object.setWorldTransform(pose);
     object.setInterpolationWorldTransform(pose);
     world_->addCollisionObject(&object);
+    ++insertedSinceSort_;
     // Never simulated itself: Sync moves it and refreshes its bounds.
     object.forceActivationState(ISLAND_SLEEPING);
     state.inWorld = true;
@@ -128,6 +135,110 @@ void PhysicsScene::Reattach(ColliderState& state, BodyState* owner) {
     Attach(state, owner);
 }
 
+void PhysicsScene::Unpark(ColliderState& state) {
+    state.parked = false;
+    const Transform& t = state.transform;
+    const glm::vec3 scale = glm::abs(t.LossyScale());
+    const bool rescaled = glm::any(glm::greaterThan(glm::abs(scale - state.builtScale), glm::vec3(1e-5f)));
+    BodyState* owner = FindOwner(state.collider);
+    const bool part = owner != nullptr && !state.trigger && !state.built.concave;
+    if (state.inWorld && (rescaled || part)) {  // it cannot come back as the object it was
+        world_->removeCollisionObject(state.object.get());
+        state.inWorld = false;
+    }
+    if (rescaled) Build(state);
+    state.syncedVersion = t.Version();
+    moved_.Watch(state.collider.GetTransform(), state);
+    if (state.inWorld)
+        Reveal(state, owner);
+    else
+        Attach(state, owner);
+}
+
+void PhysicsScene::Hide(ColliderState& state) {
+    btCollisionObject& object = *state.object;
+    btBroadphaseProxy& proxy = *object.getBroadphaseHandle();
+    world_->getPairCache()->removeOverlappingPairsContainingProxy(&proxy, dispatcher_.get());
+    object.setUserPointer(nullptr);  // untagged objects are passed by every walk and refused as pairs
+    BodyState* owner = state.body;
+    if (owner == nullptr && !state.trigger)
+        WakeBodiesIn(proxy.m_aabbMin, proxy.m_aabbMax);  // what rested on it falls
+    if (owner != nullptr) {
+        auto& riders = owner->followers;
+        riders.erase(std::remove(riders.begin(), riders.end(), &state), riders.end());
+    }
+    state.body = nullptr;
+}
+
+void PhysicsScene::Reveal(ColliderState& state, BodyState* owner) {
+    btCollisionObject& object = *state.object;
+    state.body = owner;
+    state.tag = ObjectTag{&state, owner};
+    object.setUserPointer(&state.tag);
+    int flags =
+        owner != nullptr ? btCollisionObject::CF_KINEMATIC_OBJECT : btCollisionObject::CF_STATIC_OBJECT;
+    if (state.trigger) flags |= btCollisionObject::CF_NO_CONTACT_RESPONSE;
+    object.setCollisionFlags(flags);
+    const btTransform pose = ColliderPose(state).ToBt();
+    object.setWorldTransform(pose);
+    object.setInterpolationWorldTransform(pose);
+    RefreshMovedBounds(object);
+    object.forceActivationState(ISLAND_SLEEPING);
+    if (owner != nullptr) owner->followers.push_back(&state);
+    if (!state.trigger) FindPairsOf(object);
+}
+
+void PhysicsScene::RefreshMovedBounds(btCollisionObject& object) {
+    // Back where it was switched off, an object keeps its leaf: refreshing unchanged bounds would
+    // move a resting object into the broad phase's tree of moving ones, and back later, at a cost.
+    btVector3 lo, hi;
+    object.getCollisionShape()->getAabb(object.getWorldTransform(), lo, hi);
+    const btVector3 threshold(gContactBreakingThreshold, gContactBreakingThreshold,
+                              gContactBreakingThreshold);
+    const btBroadphaseProxy& proxy = *object.getBroadphaseHandle();
+    const bool same = (proxy.m_aabbMin == lo && proxy.m_aabbMax == hi) ||
+                      (proxy.m_aabbMin == lo - threshold && proxy.m_aabbMax == hi + threshold);
+    if (!same) world_->updateSingleAabb(&object);
+}
+
+void PhysicsScene::UnparkBody(BodyState& body) {
+    body.parked = false;
+    Transform& t = body.rigidbody.GetTransform();
+    body.syncedVersion = t.Version();
+    moved_.Watch(t, body);
+    if (!body.inWorld) {
+        ApplyBodySettings(body);  // changed while parked: registered anew
+    } else {
+        btRigidBody& simulated = *body.body;
+        simulated.setUserPointer(&body.tag);
+        const btTransform pose = BodyPose(body).ToBt();
+        simulated.setWorldTransform(pose);
+        simulated.setInterpolationWorldTransform(pose);
+        if (body.dynamic) {
+            simulated.forceActivationState(ACTIVE_TAG);
+            simulated.activate(true);
+        } else {
+            simulated.forceActivationState(DISABLE_DEACTIVATION);
+        }
+        // Its parts are switched on after it: its pairs are looked up once they are in.
+        pairsPending_.push_back(&body);
+    }
+    ResolveSubtree(body.rigidbody);
+    jointsPending_ = true;
+    BuildPendingJoints();
+}
+
+void PhysicsScene::FindPairsOf(btCollisionObject& object) {
+    btBroadphaseProxy* own = object.getBroadphaseHandle();
+    btOverlappingPairCache& pairs = *world_->getPairCache();
+    auto visit = [&](btCollisionObject* other) {
+        btBroadphaseProxy* proxy = other->getBroadphaseHandle();
+        if (other != &object && proxy != nullptr)
+            pairs.addOverlappingPair(own, proxy);  // filtered by the pair rules
+    };
+    VisitBox(*broadphase_, nodeStack_, own->m_aabbMin, own->m_aabbMax, visit);
+}
+
 void PhysicsScene::ApplyMass(BodyState& state) {
     std::vector<MassPart>& parts = massScratch_;  // not re-entered: nothing below calls back
     parts.clear();
@@ -156,7 +267,7 @@ void PhysicsScene::ApplyMass(BodyState& state) {
     const btTransform pose = BodyPose(state).ToBt();
     body.setWorldTransform(pose);
     body.setInterpolationWorldTransform(pose);
-    if (state.inWorld) {
+    if (state.inWorld && !state.parked) {
         world_->updateSingleAabb(&body);
         if (state.dynamic) body.activate(true);
     }

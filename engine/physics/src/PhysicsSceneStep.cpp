@@ -13,6 +13,9 @@ namespace engine::detail {
 
 namespace {
 
+// Fewer objects than this coming in never make the broad phase rebuild its trees.
+constexpr std::size_t kSortAfterInserted = 64;
+
 int Depth(const Transform& t) {
     int depth = 0;
     for (const Transform* p = t.Parent(); p != nullptr; p = p->Parent()) ++depth;
@@ -30,11 +33,42 @@ void PhysicsScene::Sync() {
                      [this](ColliderState& collider) { SyncCollider(collider); });
     }
     BuildPendingJoints();
+    if (!pairsPending_.empty()) FindPendingPairs();
+    if (insertedSinceSort_ >= kSortAfterInserted) SortBroadphaseAfterBatch();
+}
+
+void PhysicsScene::FindPendingPairs() {
+    // A body switched on where it was switched off keeps its broad-phase bounds, so the broad
+    // phase would not look for its pairs again until it moved out of them.
+    for (BodyState* body : pairsPending_) {
+        if (body->parked || !body->inWorld) continue;
+        RefreshMovedBounds(*body->body);
+        FindPairsOf(*body->body);
+    }
+    pairsPending_.clear();
+}
+
+void PhysicsScene::SortBroadphaseAfterBatch() {
+    // Objects come into the broad phase's tree of moving objects one by one, in the order they
+    // were made. The step's upkeep moves what has rested for two steps into the tree of resting
+    // objects and re-sorts a few leaves per step; until then (a stage just built, a menu or a
+    // paused stage that does not step) every ray walks one unsorted tree of everything, at half
+    // the speed, and at a fifth of it once moved objects are re-inserted into it. So after a batch
+    // of at least a quarter of the objects, that upkeep runs at once: twice, which is what two
+    // steps do for the batch, then one re-sorting pass over every leaf. Moving the batch between
+    // the trees allocates, as making it did; the passes do not.
+    const auto leaves =
+        static_cast<std::size_t>(broadphase_->m_sets[0].m_leaves + broadphase_->m_sets[1].m_leaves);
+    if (insertedSinceSort_ * 4 < leaves) return;
+    insertedSinceSort_ = 0;
+    broadphase_->collide(dispatcher_.get());
+    broadphase_->collide(dispatcher_.get());
+    for (btDbvt& set : broadphase_->m_sets) set.optimizeIncremental(set.m_leaves);
 }
 
 void PhysicsScene::SyncBody(BodyState& state) {
     const Transform& t = state.transform;
-    if (t.Version() == state.syncedVersion) return;
+    if (state.parked || t.Version() == state.syncedVersion) return;
     state.syncedVersion = t.Version();
     const btTransform pose = BodyPose(state).ToBt();
     btRigidBody& body = *state.body;
@@ -49,7 +83,7 @@ void PhysicsScene::SyncBody(BodyState& state) {
 
 void PhysicsScene::SyncCollider(ColliderState& state) {
     const Transform& t = state.transform;
-    if (t.Version() == state.syncedVersion) return;
+    if (state.parked || t.Version() == state.syncedVersion) return;  // a parked one is posed when switched on
     state.syncedVersion = t.Version();
 
     BodyState* owner = state.body;
@@ -112,7 +146,8 @@ void PhysicsScene::Step(float fixedDeltaTime) {
 void PhysicsScene::WriteBack() {
     writeOrder_.clear();
     for (auto& b : bodies_)
-        if (b->dynamic && b->inWorld) writeOrder_.emplace_back(Depth(b->rigidbody.GetTransform()), b.get());
+        if (b->dynamic && b->inWorld && !b->parked)
+            writeOrder_.emplace_back(Depth(b->rigidbody.GetTransform()), b.get());
     // Parents first: writing a parent moves its children's transforms, and each child body then
     // puts its own transform back where the simulation has it, asleep or not.
     std::sort(writeOrder_.begin(), writeOrder_.end(), [](const auto& x, const auto& y) {

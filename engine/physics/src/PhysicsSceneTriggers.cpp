@@ -66,7 +66,7 @@ void PhysicsScene::FindTriggerOverlaps() {
     triggerCandidates_ = 0;
     std::uint32_t triggerLayers = 0;
     for (auto& c : colliders_) {
-        if (!c->trigger || !c->inWorld) continue;
+        if (!c->trigger || !c->inWorld || c->parked) continue;
         triggerScratch_.push_back(c.get());
         triggerLayers |= 1u << static_cast<unsigned>(c->collider.GetGameObject().Layer());
     }
@@ -87,7 +87,8 @@ void PhysicsScene::FindTriggerOverlaps() {
     if (loneTriggers > 0)
         for (auto& c : colliders_)
             if (!c->trigger && (meetLone >> c->collider.GetGameObject().Layer() & 1u) != 0 &&
-                (c->inWorld || (c->childIndex >= 0 && c->body != nullptr && c->body->inWorld)))
+                ((c->inWorld && !c->parked) ||
+                 (c->childIndex >= 0 && c->body != nullptr && c->body->inWorld)))
                 solidScratch_.push_back(c.get());  // a part of a body is in the world with its body
     const bool fromSolids = solidScratch_.size() < loneTriggers;
     for (ColliderState* trigger : triggerScratch_)
@@ -119,7 +120,7 @@ void PhysicsScene::TestSolidAgainstTriggers(ColliderState& solid, std::uint32_t 
         const ObjectTag* tag = TagOf(candidate);
         if (tag == nullptr || tag->collider == nullptr) return;
         ColliderState& trigger = *tag->collider;
-        if (!trigger.trigger || !trigger.inWorld) return;
+        if (!trigger.trigger || !trigger.inWorld || trigger.parked) return;
         if ((triggerLayers >> trigger.collider.GetGameObject().Layer() & 1u) == 0) return;
         if (trigger.body != nullptr && own != nullptr && own->body == trigger.body) return;
         if (!layers_.Collide(layer, trigger.collider.GetGameObject().Layer())) return;

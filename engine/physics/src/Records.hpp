@@ -49,7 +49,10 @@ struct ColliderState {
     Pose relativePose;                          // in the owner's object frame, for compound parts
     std::unique_ptr<btCollisionObject> object;  // standalone object (static, trigger or mesh)
     ObjectTag tag;
-    bool inWorld = false;
+    bool inWorld = false;  // the standalone object is registered with the simulation
+    // Switched off: the record, its shape and its object are kept for the next switch on. A parked
+    // standalone object stays in the broad phase without a tag, so walks, pairs and queries pass it.
+    bool parked = false;
     std::uint64_t syncedVersion = 0;
     std::size_t slot = 0;
 };
@@ -68,7 +71,8 @@ struct BodyState {
     glm::vec3 centerOfMass{0.0f};           // in the object's rotated, unscaled frame
     btVector3 inertia{0, 0, 0};
     bool dynamic = false;  // as applied
-    bool inWorld = false;
+    bool inWorld = false;  // registered with the simulation
+    bool parked = false;   // switched off: kept registered without a tag, not simulated
     std::uint64_t syncedVersion = 0;
     std::uint64_t massRevision = 0;  // bumped whenever the centre of mass may have moved
     std::size_t slot = 0;

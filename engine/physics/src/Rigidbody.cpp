@@ -12,8 +12,13 @@ namespace engine {
 
 namespace {
 
+// The body's record while it takes part in the simulation (not while parked).
+detail::BodyState* Live(detail::BodyState* state) {
+    return state != nullptr && !state->parked ? state : nullptr;
+}
+
 btRigidBody* DynamicBody(detail::BodyState* state) {
-    return state != nullptr && state->dynamic ? state->body.get() : nullptr;
+    return Live(state) != nullptr && state->dynamic ? state->body.get() : nullptr;
 }
 
 bool CheckVector(const glm::vec3& v, const Rigidbody& rb, const char* method) {
@@ -41,7 +46,15 @@ void Rigidbody::OnEnable() {
 }
 
 void Rigidbody::OnDisable() {
-    if (state_ != nullptr) state_->scene.RemoveBody(*this);
+    if (state_ == nullptr) return;
+    if (IsDestroyRequested())
+        state_->scene.RemoveBody(*this);
+    else
+        state_->scene.ParkBody(*this);  // kept for switching on again
+}
+
+bool Rigidbody::IsInPhysicsWorld() const {
+    return Live(state_) != nullptr;
 }
 
 void Rigidbody::SettingsChanged() {
@@ -88,7 +101,7 @@ void Rigidbody::SetConstraints(RigidbodyConstraints constraints) {
 }
 
 glm::vec3 Rigidbody::Velocity() const {
-    return state_ != nullptr ? detail::ToGlm(state_->body->getLinearVelocity()) : glm::vec3(0.0f);
+    return Live(state_) != nullptr ? detail::ToGlm(state_->body->getLinearVelocity()) : glm::vec3(0.0f);
 }
 
 void Rigidbody::SetVelocity(const glm::vec3& velocity) {
@@ -99,7 +112,7 @@ void Rigidbody::SetVelocity(const glm::vec3& velocity) {
 }
 
 glm::vec3 Rigidbody::AngularVelocity() const {
-    return state_ != nullptr ? detail::ToGlm(state_->body->getAngularVelocity()) : glm::vec3(0.0f);
+    return Live(state_) != nullptr ? detail::ToGlm(state_->body->getAngularVelocity()) : glm::vec3(0.0f);
 }
 
 void Rigidbody::SetAngularVelocity(const glm::vec3& angularVelocity) {
@@ -163,16 +176,16 @@ void Rigidbody::AddTorque(const glm::vec3& torque, ForceMode mode) {
 }
 
 glm::vec3 Rigidbody::WorldCenterOfMass() const {
-    if (state_ == nullptr) return GetTransform().Position();
+    if (Live(state_) == nullptr) return GetTransform().Position();
     return detail::ToGlm(state_->body->getCenterOfMassPosition());
 }
 
 bool Rigidbody::IsSleeping() const {
-    return state_ != nullptr && state_->dynamic && !state_->body->isActive();
+    return Live(state_) != nullptr && state_->dynamic && !state_->body->isActive();
 }
 
 void Rigidbody::WakeUp() {
-    if (state_ != nullptr && state_->dynamic) state_->body->activate(true);
+    if (btRigidBody* body = DynamicBody(state_)) body->activate(true);
 }
 
 }  // namespace engine

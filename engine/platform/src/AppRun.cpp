@@ -10,7 +10,6 @@
 #include "engine/log/LogSetup.hpp"
 #include "engine/platform/InputEvents.hpp"
 #include "engine/platform/ProcessStats.hpp"
-#include "engine/platform/Screen.hpp"
 #include "engine/prefs/DataDirectory.hpp"
 #include "engine/script/ScriptReader.hpp"
 
@@ -149,6 +148,8 @@ bool AppRun::CheckTestSteps() {
 
 std::unique_ptr<AppRun::Launch> AppRun::StartLaunch(std::uint32_t seed) {
     auto launch = std::make_unique<Launch>(seed, options_, dataDir_, window_.get());
+    // The world knows its screen before the game sets it up, so what the setup lays out fits.
+    UpdateScreen(launch->world);
     // A run that must repeat itself cannot let a background read finish when the disk allows.
     if (options_.headless || player_ || recorder_) launch->assets.SetCompletion(AssetCompletion::NextFrame);
     if (hooks_.setup) hooks_.setup(launch->context);
@@ -183,9 +184,18 @@ std::unique_ptr<AppRun::Launch> AppRun::StartLaunch(std::uint32_t seed) {
         EndLaunch(*launch);
         return nullptr;
     }
-    if (window_) Screen::SetSize(window_->DrawableSize());
     launch->lastCounter = SDL_GetPerformanceCounter();
     return launch;
+}
+
+void AppRun::UpdateScreen(World& world) {
+    if (!window_) {
+        world.GetScreen().SetSize(headlessScreen_);
+        return;
+    }
+    // A minimised window draws nothing; the world keeps the size it had.
+    const glm::ivec2 drawable = window_->DrawableSize();
+    if (drawable.x > 0 && drawable.y > 0) world.GetScreen().SetSize(drawable);
 }
 
 bool AppRun::FramesLeft() const {
@@ -204,7 +214,7 @@ void AppRun::TakeScreenshot(Launch& launch, const std::filesystem::path& file) {
 // Runs the script's steps due now; false when the run must not step this frame.
 bool AppRun::BeforeFrame(Launch& launch) {
     if (!player_) return true;
-    SdlScreenScale scale{glm::vec2(1.0f), glm::vec2(Screen::Size())};
+    SdlScreenScale scale{glm::vec2(1.0f), glm::vec2(launch.world.GetScreen().Size())};
     if (window_) scale = window_->ScreenScale();
     ScriptPlayer::Frame frame{launch.world, launch.input, window_ ? window_->Input() : headlessInput_,
                               scale,        frames_,      time_};
@@ -214,11 +224,12 @@ bool AppRun::BeforeFrame(Launch& launch) {
         return false;
     }
     if (const auto size = player_->TakeResize()) {
-        if (window_)
+        if (window_) {
             window_->SetSize(static_cast<int>(static_cast<float>(size->x) / scale.windowToPixels.x),
                              static_cast<int>(static_cast<float>(size->y) / scale.windowToPixels.y));
-        else
-            Screen::SetSize(*size);
+            UpdateScreen(launch.world);  // the frame about to run lays out at the new size
+        } else if (launch.world.GetScreen().SetSize(*size))
+            headlessScreen_ = *size;  // kept by the next launch too
     }
     return !launch.world.QuitRequested();
 }
@@ -253,7 +264,7 @@ AppRun::Outcome AppRun::RunFrames(Launch& launch) {
         if (window_) {
             // While a script drives the run, what a player does in the window is not the game's.
             running = window_->PumpEvents(world, launch.input, !(player_ && player_->DrivesInput()));
-            Screen::SetSize(window_->DrawableSize());
+            UpdateScreen(world);  // a resize reaches the UI and the cameras in this frame
         }
         if (!BeforeFrame(launch)) break;
         if (player_ && player_->TakeRelaunch()) return Outcome::Relaunch;
@@ -272,7 +283,7 @@ AppRun::Outcome AppRun::RunFrames(Launch& launch) {
         if (window_ && dt > 0.0f && dt < script::kMinFrameTime) dt = script::kMinFrameTime;
         launch.lastCounter = counter;
         if (player_ && player_->FrameTime()) dt = *player_->FrameTime();
-        if (recorder_) recorder_->NoteFrame(frames_, dt, Screen::Size(), launch.input.Events());
+        if (recorder_) recorder_->NoteFrame(frames_, dt, world.GetScreen().Size(), launch.input.Events());
         FrameSample sample;
         const std::uint64_t stepAllocations = HeapAllocations();
         const double stepStart = SecondsSinceProcessStart();
@@ -303,13 +314,16 @@ AppRun::Outcome AppRun::RunFrames(Launch& launch) {
             profile_->Add(sample);
             if (profile_->Full()) break;
         }
-        if (window_) {
+        // A background scene load counts frames, so waiting out the frame rate while one runs would
+        // only hold back the scene it loads (the loading screen's frames cost next to nothing).
+        const bool pace = !world.SceneLoadAdvancing();
+        if (window_ && pace) {
             const int target = world.GetTime().targetFrameRate;
             const double spent = static_cast<double>(SDL_GetPerformanceCounter() - counter) /
                                  static_cast<double>(SDL_GetPerformanceFrequency());
             if (target > 0 && spent < 1.0 / target)
                 SDL_Delay(static_cast<Uint32>((1.0 / target - spent) * 1000.0));
-        } else if (options_.paced) {
+        } else if (!window_ && options_.paced && pace) {
             PaceHeadlessFrame(frameStart + static_cast<double>(dt));
         }
     }
@@ -432,13 +446,12 @@ int AppRun::Run() {
         options_.seed || (player_ && player_->GetScript().seed) ? "" : " (drawn; repeat it with --seed)",
         options_.headless ? "headless" : "window");
     if (player_ && player_->GetScript().screenWidth && options_.headless)
-        Screen::SetSize({*player_->GetScript().screenWidth, *player_->GetScript().screenHeight});
-    else if (options_.headless)
-        Screen::SetSize(Screen::kHeadlessSize);
+        headlessScreen_ = {*player_->GetScript().screenWidth, *player_->GetScript().screenHeight};
+    if (hooks_.prepare) hooks_.prepare(options_, dataDir_);
     if (!OpenWindow()) return 1;
     if (options_.profile) profile_ = std::make_unique<FrameProfile>(*options_.profile);
     if (options_.record) {
-        const glm::ivec2 screen = window_ ? window_->DrawableSize() : Screen::Size();
+        const glm::ivec2 screen = window_ ? window_->DrawableSize() : headlessScreen_;
         recorder_ = std::make_unique<InputRecorder>(*options_.record, seed, screen, freshInstall);
     }
 

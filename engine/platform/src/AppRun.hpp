@@ -3,6 +3,7 @@
 // headless), the script player and the recorder, which outlive each world; and the worlds
 // themselves, one per launch (a script's relaunch step ends a world and starts the next).
 
+#include "engine/core/Screen.hpp"
 #include "engine/platform/App.hpp"
 #include "engine/platform/FrameProfile.hpp"
 #include "engine/platform/InputRecorder.hpp"
@@ -18,6 +19,7 @@
 namespace engine {
 
 class InputQueue;
+class World;
 
 class AppRun {
   public:
@@ -42,6 +44,8 @@ class AppRun {
     Outcome RunFrames(Launch& launch);
     bool BeforeFrame(Launch& launch);
     void AfterFrame(Launch& launch, bool lastFrame);
+    /// Hands the window's size (or the headless screen) to the world.
+    void UpdateScreen(World& world);
     bool FramesLeft() const;
     void TakeScreenshot(Launch& launch, const std::filesystem::path& file);
     void EndLaunch(Launch& launch);
@@ -59,7 +63,8 @@ class AppRun {
     bool ownDataDir_ = false;  // made for a script that starts as a new install; removed at the end
     std::optional<script::Script> script_;  // read before the log is set up, played once it is
     std::unique_ptr<SdlWindow> window_;
-    SdlInput headlessInput_;  // the SDL input of a run without a window
+    SdlInput headlessInput_;                             // the SDL input of a run without a window
+    glm::ivec2 headlessScreen_ = Screen::kHeadlessSize;  // a run without a window: the script's, or a phone's
     std::unique_ptr<ScriptPlayer> player_;
     std::unique_ptr<InputRecorder> recorder_;
     std::uint64_t frames_ = 0;  // frames of the run, across launches

@@ -6,7 +6,6 @@
 #include "engine/log/Log.hpp"
 #include "engine/log/LogRing.hpp"
 #include "engine/platform/InputEvents.hpp"
-#include "engine/platform/Screen.hpp"
 #include "engine/script/InputNames.hpp"
 
 #include <SDL.h>
@@ -152,7 +151,7 @@ void ScriptPlayer::BeforeFrame(Frame& frame) {
 }
 
 ScriptPlayer::Status ScriptPlayer::Run(const script::Step& step, Frame& frame) {
-    const glm::vec2 screen(Screen::Size());
+    const glm::vec2 screen(frame.world.GetScreen().Size());
     auto feed = [&](const SDL_Event& e) { frame.sdl.Handle(e, frame.input, frame.scale); };
     auto pointerTo = [&](glm::vec2 at) {
         feed(MouseMotion(at, lastPointer_, frame.scale));
@@ -251,6 +250,8 @@ ScriptPlayer::Status ScriptPlayer::Run(const script::Step& step, Frame& frame) {
     if (const auto* s = std::get_if<FrameTimeStep>(&step.action)) {
         frameTime_ = s->seconds;
     } else if (const auto* s = std::get_if<ResizeStep>(&step.action)) {
+        // A screenshot asked for in this frame shows the screen it was asked on; resize after it.
+        if (screenshot_) return Status::Waiting;
         resize_ = glm::ivec2(s->width, s->height);
     } else if (const auto* s = std::get_if<ScreenshotStep>(&step.action)) {
         screenshot_ = s->file;

@@ -26,7 +26,11 @@ void Camera::SetClipPlanes(float nearClip, float farClip) {
 
 CameraView Camera::View() const {
     const Transform& t = GetTransform();
-    return CameraView(t.Position(), t.Rotation(), Lens(), viewportRect_, screenSize_);
+    return CameraView(t.Position(), t.Rotation(), Lens(), viewportRect_, ScreenSize());
+}
+
+glm::vec2 Camera::ScreenSize() const {
+    return glm::vec2(GetWorld().GetScreen().Size());
 }
 
 void Camera::OnEnable() {

@@ -2,6 +2,8 @@
 
 #include "engine/core/GameObject.hpp"
 #include "engine/core/Transform.hpp"
+#include "engine/core/World.hpp"
+#include "engine/log/Log.hpp"
 #include "engine/render/Material.hpp"
 #include "engine/render/Mesh.hpp"
 #include "engine/render/MeshRenderer.hpp"
@@ -10,6 +12,7 @@
 #include <glm/glm.hpp>
 
 #include <algorithm>
+#include <cmath>
 #include <functional>
 
 namespace engine::render {
@@ -33,7 +36,12 @@ std::size_t FramePlan::SceneDrawCalls() const {
 }
 
 const FramePlan& FramePlanner::Prepare(RenderScene& scene, const glm::vec2& screenSize) {
-    scene.SetScreenSize(screenSize);
+    // The frame is planned for the screen it is drawn on: the world's screen takes the drawn size.
+    if (!(screenSize.x >= 1.0f && screenSize.y >= 1.0f) || !std::isfinite(screenSize.x) ||
+        !std::isfinite(screenSize.y))
+        log::Warning("FramePlanner", "Prepare", "a {} x {} screen ignored", screenSize.x, screenSize.y);
+    else
+        scene.GetWorld().GetScreen().SetSize(glm::ivec2(glm::round(screenSize)));
     scene.UpdateStaticBatches();
     plan_.screenSize = scene.ScreenSize();
     plan_.towardsLight = scene.TowardsLight();

@@ -35,7 +35,8 @@ void PickUp(World& world, RenderScene& scene, std::vector<T*>& scratch, void (Re
 
 }  // namespace
 
-RenderScene::RenderScene(World& world) : towardsLight_(glm::normalize(glm::vec3(0.45f, 1.0f, -0.35f))) {
+RenderScene::RenderScene(World& world)
+    : world_(world), towardsLight_(glm::normalize(glm::vec3(0.45f, 1.0f, -0.35f))) {
     std::vector<Camera*> cameras;
     PickUp<Camera>(world, *this, cameras, &RenderScene::Add);
     std::vector<MeshRenderer*> renderers;
@@ -51,13 +52,8 @@ RenderScene::~RenderScene() {
     for (ParticleSystem* s : particleSystems_) s->scene_ = nullptr;
 }
 
-void RenderScene::SetScreenSize(const glm::vec2& pixels) {
-    if (!(pixels.x >= 1.0f && pixels.y >= 1.0f) || !std::isfinite(pixels.x) || !std::isfinite(pixels.y)) {
-        log::Warning("RenderScene", "SetScreenSize", "{} x {} ignored", pixels.x, pixels.y);
-        return;
-    }
-    screenSize_ = pixels;
-    for (Camera* c : cameras_) c->SetScreenSize(pixels);
+glm::vec2 RenderScene::ScreenSize() const {
+    return glm::vec2(world_.GetScreen().Size());
 }
 
 void RenderScene::SetTowardsLight(const glm::vec3& direction) {
@@ -72,7 +68,6 @@ void RenderScene::SetTowardsLight(const glm::vec3& direction) {
 void RenderScene::Add(Camera& camera) {
     AddUnique(cameras_, camera);
     camera.scene_ = this;
-    camera.SetScreenSize(screenSize_);
 }
 
 void RenderScene::Remove(Camera& camera) {

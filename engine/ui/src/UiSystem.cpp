@@ -4,7 +4,6 @@
 #include "engine/core/GameObject.hpp"
 #include "engine/core/Transform.hpp"
 #include "engine/core/World.hpp"
-#include "engine/log/Log.hpp"
 #include "engine/ui/Canvas.hpp"
 #include "engine/ui/Graphic.hpp"
 #include "engine/ui/RaycastFilter.hpp"
@@ -27,7 +26,7 @@ bool IsRootCanvas(const Canvas& canvas) {
 
 }  // namespace
 
-UiSystem::UiSystem() : input_(*this) {
+UiSystem::UiSystem(World& world) : world_(world), input_(*this) {
     drawList_.vertices.reserve(4096);
     drawList_.indices.reserve(6144);
     drawList_.commands.reserve(256);
@@ -37,13 +36,8 @@ UiSystem::UiSystem() : input_(*this) {
 
 UiSystem::~UiSystem() = default;
 
-void UiSystem::SetScreenSize(glm::ivec2 pixels) {
-    if (pixels.x < 1 || pixels.y < 1) {
-        log::Warning("UiSystem", "SetScreenSize", "{}x{} is not a screen; kept {}x{}", pixels.x, pixels.y,
-                     screenSize_.x, screenSize_.y);
-        return;
-    }
-    screenSize_ = pixels;
+glm::ivec2 UiSystem::ScreenSize() const {
+    return world_.GetScreen().Size();
 }
 
 void UiSystem::SetSafeAreaInsets(const glm::vec4& insets) {
@@ -51,7 +45,7 @@ void UiSystem::SetSafeAreaInsets(const glm::vec4& insets) {
 }
 
 Rect UiSystem::SafeArea() const {
-    const glm::vec2 screen(screenSize_);
+    const glm::vec2 screen(ScreenSize());
     const glm::vec2 lo = glm::min(glm::vec2(safeInsets_.x, safeInsets_.y), screen - 1.0f);
     const glm::vec2 hi = glm::max(screen - glm::vec2(safeInsets_.z, safeInsets_.w), lo + 1.0f);
     return Rect::FromCorners(lo, hi);
@@ -101,7 +95,7 @@ void UiSystem::Rebuild(World& world) {
     hitCount_ = 0;
     lastPass_ = PassStats{};
     CanvasBuilder builder(drawList_, keepAlive_, hits_, hitCount_, resources_, lastPass_);
-    const glm::vec2 screen(static_cast<float>(screenSize_.x), static_cast<float>(screenSize_.y));
+    const glm::vec2 screen(ScreenSize());
     for (Canvas* canvas : order_)
         if (canvas->IsActiveAndEnabled() && IsRootCanvas(*canvas)) builder.Build(*canvas, screen);
     for (std::size_t i = hitCount_; i < previousHits; ++i) hits_[i].graphic.Reset();

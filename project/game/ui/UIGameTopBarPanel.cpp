@@ -11,8 +11,7 @@ namespace Corvane::Project::Game::UI {
 
 namespace {
 void PlayLightImpact() {
-    if (auto* vibration = Tools::VibrationController::Instance())
-        vibration->Play(Tools::EVibrationType::LightImpact);
+    Tools::VibrationController::Instance()->Play(Tools::EVibrationType::LightImpact);
 }
 }  // namespace
 
@@ -35,8 +34,7 @@ void UIGameTopBarPanel::OnCreate() {
         restart->onClick.Add<&UIGameTopBarPanel::OnRestartButtonClick>(this);
     auto* vibro = _vibroButton.Get();
     if (vibro == nullptr) return;
-    auto* vibration = Tools::VibrationController::Instance();
-    if (vibration != nullptr && vibration->IsSupport()) {
+    if (Tools::VibrationController::Instance()->IsSupport()) {
         vibro->onClick.Add<&UIGameTopBarPanel::OnVibroButtonClick>(this);
         vibro->GetGameObject().SetActive(true);
     } else {

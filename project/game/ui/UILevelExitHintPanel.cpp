@@ -118,7 +118,7 @@ void UILevelExitHintPanel::DrawArrow(const engine::Transform& target) {
     const auto* canvas = _uiCamera.Get();
     const auto* camera = _gameCamera.Get();
     if (panel == nullptr || canvas == nullptr || camera == nullptr) return;
-    const auto [width, height] = Tools::DisplayInfo::GetResolution();
+    const auto [width, height] = Tools::DisplayInfo::GetResolution(GetWorld());
     const auto w = static_cast<float>(width);
     const auto h = static_cast<float>(height);
     const float b = _borderSize;

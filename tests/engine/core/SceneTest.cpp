@@ -68,6 +68,25 @@ TEST_F(SceneTest, AsyncProgressStopsAtNineTenthsWhileActivationIsHeld) {
     EXPECT_EQ(world.ActiveScene().BuildIndex(), 1);
 }
 
+TEST_F(SceneTest, LoadAdvancesWhileItCountsFramesAndForOneFrameOnceReady) {
+    world.LoadSceneNow(0);
+    EXPECT_FALSE(world.SceneLoadAdvancing());
+    auto op = world.LoadSceneAsync(1);
+    op->SetAllowSceneActivation(false);
+    std::vector<bool> advancing;
+    for (int i = 0; i < 5; ++i) {
+        advancing.push_back(world.SceneLoadAdvancing());
+        world.Step(0.016f);
+    }
+    // Before each step: three load frames, the frame in which it became ready, then held back.
+    EXPECT_EQ(advancing, (std::vector<bool>{true, true, true, true, false}));
+    op->SetAllowSceneActivation(true);
+    EXPECT_TRUE(world.SceneLoadAdvancing());
+    world.Step(0.016f);
+    EXPECT_TRUE(op->IsDone());
+    EXPECT_FALSE(world.SceneLoadAdvancing());
+}
+
 TEST_F(SceneTest, UnknownBuildIndexIsRefused) {
     auto op = world.LoadSceneAsync(5);
     EXPECT_TRUE(op->IsDone());

@@ -196,6 +196,23 @@ TEST_F(AppScriptRunTest, ARelaunchEndsTheWorldAndStartsTheAppAgainWithTheRunsClo
     EXPECT_EQ(Walker::draws, draws) << "and the relaunched seed repeats too";
 }
 
+// Each launch's world knows its screen before the game sets itself up: the script's at first, and
+// after a resize the new one, which the next launch keeps (as a resized window stays resized).
+TEST_F(AppScriptRunTest, EachLaunchsWorldStartsOnTheRunsScreen) {
+    options.script = Write("screen.play",
+                           "screen 600 800\nat frame 3 resize 700 500\nat frame 5 relaunch\n"
+                           "at frame 8 quit\n");
+    std::vector<glm::ivec2> atSetup;
+    AppHooks hooks = WalkerHooks(counts);
+    hooks.setup = [&atSetup, setup = hooks.setup](AppContext& app) {
+        atSetup.push_back(app.world.GetScreen().Size());
+        setup(app);
+    };
+    log::ScopedLogCapture capture;
+    ASSERT_EQ(RunApp(options, hooks), 0);
+    EXPECT_EQ(atSetup, (std::vector<glm::ivec2>{{600, 800}, {700, 500}}));
+}
+
 TEST_F(AppScriptRunTest, ARecordedWindowRunReplaysToItsHashInBothBackends) {
     setenv("SDL_VIDEODRIVER", "offscreen", 0);
     options.headless = false;

@@ -5,7 +5,6 @@
 #include "engine/log/LogCapture.hpp"
 #include "engine/log/LogSetup.hpp"
 #include "engine/platform/InputEvents.hpp"
-#include "engine/platform/Screen.hpp"
 #include "engine/platform/ScriptPlayer.hpp"
 #include "engine/script/ScriptReader.hpp"
 #include "engine/ui/Button.hpp"
@@ -52,7 +51,6 @@ class InputWatch : public WorldSystem {
 class ScriptPlayerTest : public ::testing::Test {
   protected:
     ScriptPlayerTest() {
-        Screen::SetSize(Screen::kHeadlessSize);
         log::Options options;
         options.level = log::Level::Info;
         log::Configure(options);
@@ -68,8 +66,8 @@ class ScriptPlayerTest : public ::testing::Test {
     }
     void Run(int frames) {
         for (int i = 0; i < frames && !world.QuitRequested(); ++i) {
-            ScriptPlayer::Frame frame{world, input, sdl, {glm::vec2(1.0f), glm::vec2(Screen::Size())},
-                                      index, time};
+            ScriptPlayer::Frame frame{
+                world, input, sdl, {glm::vec2(1.0f), glm::vec2(world.GetScreen().Size())}, index, time};
             player->BeforeFrame(frame);
             if (player->Failed() || world.QuitRequested()) return;  // as the app's loop does
             world.Step(kFrame);
@@ -87,7 +85,7 @@ class ScriptPlayerTest : public ::testing::Test {
     World world;
     InputQueue& input = world.AddSystem<InputQueue>();
     InputWatch& watch = world.AddSystem<InputWatch>();
-    ui::UiSystem& ui = world.AddSystem<ui::UiSystem>();
+    ui::UiSystem& ui = world.AddSystem<ui::UiSystem>(world);
     SdlInput sdl;
     std::unique_ptr<ScriptPlayer> player;
     std::uint64_t index = 0;
@@ -221,6 +219,14 @@ TEST_F(ScriptPlayerTest, AScreenshotRightBeforeQuitIsDrawnFirst) {
     EXPECT_EQ(player->TakeScreenshot(), std::optional<std::string>("last.png"));
     Run(1);
     EXPECT_TRUE(world.QuitRequested());
+}
+
+TEST_F(ScriptPlayerTest, AResizeRightAfterAScreenshotWaitsUntilTheShotIsDrawn) {
+    Play("at frame 2 screenshot before.png\nresize 600 800\n", 3);
+    EXPECT_FALSE(player->TakeResize()) << "the shot shows the screen it was asked on";
+    EXPECT_EQ(player->TakeScreenshot(), std::optional<std::string>("before.png"));
+    Run(1);
+    EXPECT_EQ(player->TakeResize(), std::optional<glm::ivec2>(glm::ivec2(600, 800)));
 }
 
 // canvas > Play (button, label "Go") ; canvas > Curtain (an image that may cover it)

@@ -1,7 +1,6 @@
 // SDL's input events as the game receives them, and scripted input arriving exactly as they do.
 #include "engine/core/World.hpp"
 #include "engine/platform/InputEvents.hpp"
-#include "engine/platform/Screen.hpp"
 #include "engine/platform/ScriptPlayer.hpp"
 #include "engine/platform/SdlInput.hpp"
 #include "engine/script/ScriptReader.hpp"
@@ -66,7 +65,6 @@ TEST(SdlInputTest, MouseTouchKeysAndControllersBecomeTheGamesInput) {
 }
 
 TEST(SdlInputTest, ScriptedInputReachesTheQueueAsTheSameEventsAWindowWouldGive) {
-    Screen::SetSize({1080, 1920});
     const SdlScreenScale hiDpi{{2.0f, 2.0f}, {1080.0f, 1920.0f}};
 
     // What a player's mouse and keyboard give in a high-density window.

@@ -154,7 +154,7 @@ TEST(CameraComponent, LooksAlongItsTransformForwardWithoutGl) {
     World world;
     GameObject& object = world.CreateGameObject("Camera");
     Camera& camera = object.AddComponent<Camera>();
-    camera.SetScreenSize({640, 480});
+    world.GetScreen().SetSize({640, 480});
     object.GetTransform().SetPosition({1, 8, -4});
     object.GetTransform().LookAt({3, 0, 2});
 

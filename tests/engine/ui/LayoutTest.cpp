@@ -74,7 +74,7 @@ TEST_F(LayoutTest, AnchoredRectanglesFollowTheScreenWithTheExpandScaler) {
     }
 
     for (const bool tablet : {false, true}) {
-        ui.SetScreenSize(tablet ? kTablet : kPhone);
+        world.GetScreen().SetSize(tablet ? kTablet : kPhone);
         Frame();
         EXPECT_FLOAT_EQ(canvas.ScaleFactor(), tablet ? kTabletScale : 1.0f);
         for (std::size_t i = 0; i < Cases().size(); ++i) {

@@ -85,6 +85,7 @@ class MeshReuseTest : public UiFixture {
 
   public:
     UiSystem& Ui() { return ui; }
+    World& GetWorld() { return world; }
     CanvasGroup* group = nullptr;
     Text* firstLabel = nullptr;
     Image* firstIcon = nullptr;
@@ -185,7 +186,7 @@ INSTANTIATE_TEST_SUITE_P(
                                  0},
                       ChangeCase{"ScreenResized",
                                  [](MeshReuseTest& t) {
-                                     t.Ui().SetScreenSize({720, 1280});
+                                     t.GetWorld().GetScreen().SetSize({720, 1280});
                                  },
                                  16}),
     [](const auto& info) { return std::string(info.param.name); });

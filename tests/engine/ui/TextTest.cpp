@@ -118,7 +118,7 @@ TEST_F(TextTest, LayoutFollowsTheCanvasScale) {
     text->SetText("Hello");
     Frame();
     const float width = Quad(4).Max().x - Quad(0).min.x;
-    ui.SetScreenSize({2160, 3840});  // scale 2
+    world.GetScreen().SetSize({2160, 3840});  // scale 2
     Frame();
     EXPECT_NEAR(Quad(4).Max().x - Quad(0).min.x, width * 2.0f, 2.0f);
 }

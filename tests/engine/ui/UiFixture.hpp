@@ -30,7 +30,7 @@ struct Layout {
 class UiFixture : public ::testing::Test {
   protected:
     World world;
-    UiSystem& ui = world.AddSystem<UiSystem>();
+    UiSystem& ui = world.AddSystem<UiSystem>(world);
 
     /// A canvas that scales from a 1080 x 1920 reference with "expand".
     Canvas& MakeCanvas(int sortOrder = 0, const std::string& name = "Canvas") {

@@ -9,7 +9,6 @@
 #include "engine/assets/AssetDatabase.hpp"
 #include "engine/assets/TypeRegistry.hpp"
 #include "engine/physics/PhysicsWorld.hpp"
-#include "engine/platform/Screen.hpp"
 #include "engine/render/Camera.hpp"
 #include "project/ProjectTypes.hpp"
 
@@ -37,22 +36,18 @@ struct OverlayAssets {
 
 class OverlayFixture : public OverlayAssets, public StageFixture {
   public:
-    ~OverlayFixture() override { engine::Screen::SetSize(engine::Screen::kHeadlessSize); }
-
   protected:
     static constexpr glm::ivec2 kScreen{1080, 1920};
     static constexpr float kPixelsPerUnit = 96.0f;
 
     OverlayFixture() {
-        engine::Screen::SetSize(kScreen);
-        ui.SetScreenSize(kScreen);
+        world.GetScreen().SetSize(kScreen);
         auto& cameraObject = world.CreateGameObject("GameCamera");
         cameraObject.GetTransform().SetPosition({0.0f, 20.0f, 0.0f});
         cameraObject.GetTransform().SetLocalEulerAngles({90.0f, 0.0f, 0.0f});
         camera = &cameraObject.AddComponent<engine::render::Camera>();
         camera->SetProjection(engine::render::CameraProjection::Orthographic);
         camera->SetOrthographicSize(10.0f);
-        camera->SetScreenSize(glm::vec2(kScreen));
     }
     /// The screen pixel (top-left origin) of a ground point under the camera.
     static glm::vec2 PixelOf(float x, float z) {

@@ -118,7 +118,7 @@ class StageFixture : public ::testing::Test {
     }
 
     engine::World world;
-    engine::ui::UiSystem& ui = world.AddSystem<engine::ui::UiSystem>();
+    engine::ui::UiSystem& ui = world.AddSystem<engine::ui::UiSystem>(world);
     engine::tween::TweenSystem& tweens = world.AddSystem<engine::tween::TweenSystem>();
     engine::GameObject& canvas = MakeCanvas();
     Project::Configs::GameConfigs gameConfigs;  // alarm countdown 5 s

@@ -30,7 +30,7 @@ class CheatsFixture : public ::testing::Test {
         dir = std::filesystem::temp_directory_path() / ("pilfero-cheats-" + std::to_string(rd()));
         std::filesystem::create_directories(dir);
         PrefsController::Open(dir / "prefs.sqlite");
-        world.AddSystem<engine::ui::UiSystem>();
+        world.AddSystem<engine::ui::UiSystem>(world);
         layer = &world.AddSystem<engine::render::DebugGuiLayer>();
         world.SetBuildOrder({{"Loading", [](engine::Scene&) {}}, {"Game", [](engine::Scene&) {}}});
         world.LoadSceneNow(1);

@@ -136,7 +136,7 @@ TEST_F(CheatsFixture, TheMenuIsLaidOutInA480By600Space) {
     EXPECT_FLOAT_EQ(scale.x, 2.25f);
     EXPECT_FLOAT_EQ(scale.y, 3.2f);
     Manager().SetActive(true);
-    world.GetSystem<engine::ui::UiSystem>()->SetScreenSize({1080, 1920});
+    world.GetScreen().SetSize({1080, 1920});
     Frame();
     EXPECT_FLOAT_EQ(layer->Scale().x, 2.25f);
     Manager().SetActive(false);

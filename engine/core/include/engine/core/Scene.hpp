@@ -67,6 +67,7 @@ class AsyncOperation {
     bool allowActivation_ = true;
     bool done_ = false;
     bool succeeded_ = true;
+    bool readiedThisFrame_ = false;  // reached 0.9 in this frame's step: its owner has yet to look
 };
 
 }  // namespace engine

@@ -12,6 +12,7 @@
 #include "engine/core/GameObject.hpp"
 #include "engine/core/Routine.hpp"
 #include "engine/core/Scene.hpp"
+#include "engine/core/Screen.hpp"
 #include "engine/core/Time.hpp"
 #include "engine/core/TypeSlots.hpp"
 #include "engine/core/WorldSystem.hpp"
@@ -37,6 +38,9 @@ class World {
     Time& GetTime() { return time_; }
     const Time& GetTime() const { return time_; }
     std::mt19937& Random() { return random_; }
+    /// The screen this world is shown on; the app sets it as the window's size changes.
+    Screen& GetScreen() { return screen_; }
+    const Screen& GetScreen() const { return screen_; }
     /// Per-type state of this world for static code (the game's singletons live here).
     TypeSlots& Slots() { return slots_; }
 
@@ -113,6 +117,10 @@ class World {
     /// while its flag is off.
     std::shared_ptr<AsyncOperation> LoadSceneAsync(int buildIndex,
                                                    LoadSceneMode mode = LoadSceneMode::Single);
+    /// Whether a background load moves on with the next frame: its load frames are still counting
+    /// down, it reached 0.9 in this frame (its owner has had no frame yet to let it in), or its
+    /// activation is allowed. A load held back at 0.9 after that does not count.
+    bool SceneLoadAdvancing() const;
     /// Loads a scene now (tools and the app's first scene). Not while the world iterates.
     Scene* LoadSceneNow(int buildIndex, LoadSceneMode mode = LoadSceneMode::Single);
 
@@ -183,6 +191,7 @@ class World {
     World* previous_ = nullptr;
     bool quitRequested_ = false;
     std::string runFailure_;
+    Screen screen_;
 
     std::vector<std::unique_ptr<GameObject>> objects_;  // slots; null where an object was removed
     std::size_t objectCount_ = 0;

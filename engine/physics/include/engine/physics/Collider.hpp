@@ -43,7 +43,7 @@ class Collider : public Component {
     /// Unique per process and increasing in creation order; orders trigger reports and overlaps.
     std::uint64_t Id() const { return id_; }
     /// True while the collider takes part in a physics world.
-    bool IsInPhysicsWorld() const { return state_ != nullptr; }
+    bool IsInPhysicsWorld() const;
 
     static constexpr auto Fields() {
         return std::make_tuple(Field("_isTrigger", &Collider::_isTrigger),
@@ -68,7 +68,7 @@ class Collider : public Component {
     bool _isTrigger = false;
     glm::vec3 _center{0.0f};
 
-    detail::ColliderState* state_ = nullptr;  // owned by the physics scene while registered
+    detail::ColliderState* state_ = nullptr;  // owned by the physics scene while registered or parked
     std::uint64_t id_;
     bool reportedMissingWorld_ = false;
 };

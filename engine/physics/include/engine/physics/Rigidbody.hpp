@@ -68,7 +68,7 @@ class Rigidbody final : public Component {
     glm::vec3 WorldCenterOfMass() const;
     bool IsSleeping() const;
     void WakeUp();
-    bool IsInPhysicsWorld() const { return state_ != nullptr; }
+    bool IsInPhysicsWorld() const;
 
     /// `_constraints` holds RigidbodyConstraints bits.
     static constexpr auto Fields() {
@@ -94,7 +94,7 @@ class Rigidbody final : public Component {
     bool _isKinematic = false;
     std::uint32_t _constraints = 0;
 
-    detail::BodyState* state_ = nullptr;  // owned by the physics scene while registered
+    detail::BodyState* state_ = nullptr;  // owned by the physics scene while registered or parked
     bool reportedMissingWorld_ = false;
 };
 

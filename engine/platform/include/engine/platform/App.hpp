@@ -35,6 +35,10 @@ struct AppContext {
 };
 
 struct AppHooks {
+    /// Runs once per process before the window opens, with the options and the data folder: work
+    /// that needs neither the window nor the world may start here on a thread of its own, so it
+    /// overlaps the window's and the GL driver's start instead of following it.
+    std::function<void(const AppOptions&, const std::filesystem::path& dataDir)> prepare;
     /// Registers the game's types and build order; runs before the first scene loads.
     std::function<void(AppContext&)> setup;
     /// Draws the frame the world has just stepped (window backend only).

@@ -67,9 +67,8 @@ class Camera final : public Component {
     std::uint32_t CullingMask() const { return cullingMask_; }
     void SetCullingMask(std::uint32_t mask) { cullingMask_ = mask; }
 
-    /// The screen the conversions refer to, in pixels (the render scene keeps it current).
-    const glm::vec2& ScreenSize() const { return screenSize_; }
-    void SetScreenSize(const glm::vec2& pixels) { screenSize_ = pixels; }
+    /// The screen the conversions refer to, in pixels: its world's.
+    glm::vec2 ScreenSize() const;
 
     /// The camera as it stands now.
     CameraView View() const;
@@ -108,8 +107,7 @@ class Camera final : public Component {
     glm::vec4 viewportRect_{0.0f, 0.0f, 1.0f, 1.0f};
     float depth_ = 0.0f;
     std::uint32_t cullingMask_ = 0xFFFFFFFFu;
-    glm::vec2 screenSize_{1080.0f, 1920.0f};  // the headless phone screen until a frame is drawn
-    RenderScene* scene_ = nullptr;            // where it is registered while enabled
+    RenderScene* scene_ = nullptr;  // where it is registered while enabled
     bool missingSystemReported_ = false;
 };
 

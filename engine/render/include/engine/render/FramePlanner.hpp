@@ -19,7 +19,8 @@ class MeshRenderer;
 
 class FramePlanner {
   public:
-    /// Prepares the frame for a screen of `screenSize` pixels (also handed to the cameras).
+    /// Prepares the frame for a screen of `screenSize` pixels, which becomes the world's screen
+    /// (so the cameras' conversions match what is drawn).
     const FramePlan& Prepare(RenderScene& scene, const glm::vec2& screenSize);
     const FramePlan& Plan() const { return plan_; }
 

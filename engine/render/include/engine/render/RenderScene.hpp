@@ -31,9 +31,9 @@ class RenderScene final : public WorldSystem {
     RenderScene(const RenderScene&) = delete;
     RenderScene& operator=(const RenderScene&) = delete;
 
-    /// The screen in pixels; every camera's conversions use it.
-    const glm::vec2& ScreenSize() const { return screenSize_; }
-    void SetScreenSize(const glm::vec2& pixels);
+    /// The world's screen in pixels; every camera's conversions use it.
+    glm::vec2 ScreenSize() const;
+    World& GetWorld() const { return world_; }
 
     /// Unit vector from the surfaces towards the light (the lit side of the toon shade).
     const glm::vec3& TowardsLight() const { return towardsLight_; }
@@ -63,8 +63,8 @@ class RenderScene final : public WorldSystem {
     std::vector<Camera*> cameras_;
     std::vector<MeshRenderer*> renderers_;
     std::vector<ParticleSystem*> particleSystems_;
+    World& world_;
     StaticBatcher batcher_;
-    glm::vec2 screenSize_{1080.0f, 1920.0f};
     glm::vec3 towardsLight_;
 };
 

@@ -2,9 +2,11 @@
 /// The UI of a world: lays out every root canvas and builds the frame's draw list after the
 /// components' late update, and delivers queued pointer input at the start of each frame.
 ///
-///     world.AddSystem<ui::UiSystem>();                        // before the canvases are made
-///     system.SetScreenSize({w, h});                           // the window backend, on resize
+///     world.AddSystem<ui::UiSystem>(world);                   // before the canvases are made
+///     world.GetScreen().SetSize({w, h});                      // the window backend, on resize
 ///     renderer.Draw(system.GetDrawList());                    // after the frame
+///
+/// It lays out on its world's screen, read anew for every pass.
 ///
 /// A steady screen rebuilds its draw list without allocating: buffers keep their capacity, text
 /// layouts are cached, and each graphic's mesh is kept and written again only when it changed
@@ -33,12 +35,11 @@ class Graphic;
 
 class UiSystem final : public WorldSystem {
   public:
-    UiSystem();
+    explicit UiSystem(World& world);
     ~UiSystem() override;
 
-    /// [pixels, each >= 1] default 1080 x 1920 (portrait phone).
-    void SetScreenSize(glm::ivec2 pixels);
-    glm::ivec2 ScreenSize() const { return screenSize_; }
+    /// [pixels, each >= 1] the world's screen (World::GetScreen sets it).
+    glm::ivec2 ScreenSize() const;
     /// [pixels, each >= 0] the screen's edges kept clear of UI that must stay readable and
     /// reachable (a notch, rounded corners, a system bar): left, top, right, bottom. Default none.
     void SetSafeAreaInsets(const glm::vec4& insets);
@@ -84,7 +85,7 @@ class UiSystem final : public WorldSystem {
   private:
     bool HitTest(const Hit& hit, glm::vec2 screenPoint) const;
 
-    glm::ivec2 screenSize_{1080, 1920};
+    World& world_;
     glm::vec4 safeInsets_{0.0f};
     DrawList drawList_;
     std::vector<std::shared_ptr<const TextureSource>> keepAlive_;

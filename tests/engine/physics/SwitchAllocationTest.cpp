@@ -1,0 +1,101 @@
+// Counts every heap allocation in this test program, to prove that switching pooled colliders off
+// and on again allocates nothing once each has been switched once. Kept in its own executable
+// because it replaces the global operator new (the simulation library allocates through it too).
+#include "PhysicsTestSupport.hpp"
+
+#include <atomic>
+#include <cstdlib>
+#include <new>
+
+namespace {
+std::atomic<std::size_t> allocations{0};
+}
+
+// The replacements below pair malloc with free on purpose; the compiler cannot see that.
+#pragma GCC diagnostic ignored "-Wmismatched-new-delete"
+
+void* operator new(std::size_t size) {
+    allocations.fetch_add(1, std::memory_order_relaxed);
+    void* memory = std::malloc(size == 0 ? 1 : size);  // NOLINT(cppcoreguidelines-owning-memory)
+    if (memory == nullptr) throw std::bad_alloc();
+    return memory;
+}
+void operator delete(void* memory) noexcept {
+    std::free(memory);  // NOLINT(cppcoreguidelines-owning-memory)
+}
+void operator delete(void* memory, std::size_t) noexcept {
+    std::free(memory);  // NOLINT(cppcoreguidelines-owning-memory)
+}
+
+namespace engine::test {
+namespace {
+
+/// Counts the trigger reports reaching its object, without allocating.
+class ReportCount final : public Component {
+  public:
+    int enters = 0;
+    int exits = 0;
+
+  protected:
+    void OnTriggerEnter(Collider&) override { ++enters; }
+    void OnTriggerExit(Collider&) override { ++exits; }
+};
+
+class SwitchAllocationTest : public PhysicsTest {};
+
+TEST_F(SwitchAllocationTest, SwitchingPooledCollidersOffAndOnAllocatesNothing) {
+    std::vector<GameObject*> pool;
+    // Traps: a trigger volume with a static base on a child, the first with a crate resting on its
+    // base and a ball inside its volume.
+    for (int i = 0; i < 10; ++i) {
+        GameObject& trap = Object("Trap", {3.0f * float(i), 0, 0});
+        auto& zone = trap.AddComponent<BoxCollider>();
+        zone.SetSize({2, 2, 2});
+        zone.SetTrigger(true);
+        Object("Base", {3.0f * float(i), -1.5f, 0}, &trap.GetTransform())
+            .AddComponent<BoxCollider>()
+            .SetSize({2, 1, 2});
+        pool.push_back(&trap);
+    }
+    GameObject& crate = Object("Crate", {0.6f, -0.75f, 0.6f});
+    crate.AddComponent<BoxCollider>().SetSize({0.5f, 0.5f, 0.5f});
+    crate.AddComponent<Rigidbody>();
+    auto& ball = Sphere("Ball", {-0.5f, 0, 0}, 0.25f);
+    auto& reports = ball.GetGameObject().AddComponent<ReportCount>();
+    // Markers: a trigger riding on a kinematic body and a solid part of it, on children.
+    for (int i = 0; i < 5; ++i) {
+        GameObject& carrier = Object("Carrier", {3.0f * float(i), 0, 5});
+        carrier.AddComponent<Rigidbody>().SetKinematic(true);
+        carrier.AddComponent<SphereCollider>();
+        GameObject& marker = Object("Marker", {3.0f * float(i), 1, 5}, &carrier.GetTransform());
+        marker.AddComponent<SphereCollider>().SetTrigger(true);
+        Object("Plate", {3.0f * float(i), -1, 5}, &marker.GetTransform()).AddComponent<BoxCollider>();
+        pool.push_back(&marker);
+    }
+    // Pooled figures: a kinematic body with a part on its own object and one on a child.
+    for (int i = 0; i < 5; ++i) {
+        GameObject& figure = Object("Figure", {3.0f * float(i), 0, -5});
+        figure.AddComponent<CapsuleCollider>();
+        figure.AddComponent<Rigidbody>().SetKinematic(true);
+        Object("Arm", {3.0f * float(i) + 0.5f, 1, -5}, &figure.GetTransform()).AddComponent<BoxCollider>();
+        pool.push_back(&figure);
+    }
+    const auto cycle = [&] {
+        for (GameObject* object : pool) object->SetActive(false);
+        Steps(1);
+        for (GameObject* object : pool) object->SetActive(true);
+        Steps(1);
+    };
+    Steps(3);
+    cycle();  // the first switch off and on may size what is kept for the next ones
+    const int entersBefore = reports.enters;
+
+    const std::size_t before = allocations.load();
+    for (int i = 0; i < 10; ++i) cycle();
+    EXPECT_EQ(allocations.load() - before, 0u);
+    EXPECT_EQ(reports.enters - entersBefore, 10) << "the ball entered the first trap again each time";
+    EXPECT_EQ(reports.exits, reports.enters - 1) << "and left it when switched off";
+}
+
+}  // namespace
+}  // namespace engine::test
