@@ -189,6 +189,38 @@ TEST_F(FieldOfViewDrawing, AWallCutsTheFanAndItsCornerGetsPointsOnBothSides) {
     EXPECT_EQ(cone.fov->ViewMesh()->VertexCount(), 139u);
 }
 
+// Facing any way (fans across the axes included), and with the walls moving between rebuilds,
+// every outline point is where a ray through the whole world from the apex stops.
+TEST_F(FieldOfViewDrawing, EveryOutlinePointIsWhereARayThroughTheWholeWorldStops) {
+    // A room around the apex with a pillar in it; the far wall is beyond reach on one side.
+    cone.AddWall({0.0f, 1.0f, 5.0f}, {12.0f, 2.0f, 0.2f});
+    cone.AddWall({5.0f, 1.0f, 0.0f}, {0.2f, 2.0f, 12.0f});
+    cone.AddWall({0.0f, 1.0f, -4.0f}, {12.0f, 2.0f, 0.2f});
+    engine::GameObject& pillar = cone.AddWall({2.0f, 1.0f, 2.0f}, {0.6f, 2.0f, 0.6f});
+    cone.eye->GetTransform().SetPosition({0.0f, 0.5f, 0.0f});
+    cone.Start();
+    for (float yaw : {0.0f, 45.0f, 80.0f, 90.0f, 135.0f, 180.0f, -100.0f, 270.0f}) {
+        for (const glm::vec3& pillarAt : {glm::vec3(2.0f, 1.0f, 2.0f), glm::vec3(-1.5f, 1.0f, -2.0f)}) {
+            SCOPED_TRACE(testing::Message()
+                         << "yaw " << yaw << ", pillar at " << pillarAt.x << ", " << pillarAt.z);
+            cone.eye->GetTransform().SetLocalEulerAngles({0.0f, yaw, 0.0f});
+            pillar.GetTransform().SetPosition(pillarAt);
+            cone.Step(1);
+            const glm::vec3 apex = cone.eye->GetTransform().Position();
+            const auto points = cone.fov->ViewPoints();
+            ASSERT_GE(points.size(), 136u);
+            for (const glm::vec3& p : points) {
+                const glm::vec3 along = p - apex;
+                engine::RaycastHit hit;
+                if (cone.physics.Raycast(apex, along, 7.5f, hit, engine::LayerBit(ConeWorld::kWallLayer)))
+                    EXPECT_LT(glm::length(hit.point - p), 1e-3f);
+                else
+                    EXPECT_NEAR(glm::length(along), 7.5f, 1e-3f);
+            }
+        }
+    }
+}
+
 TEST_F(FieldOfViewDrawing, RedShowsAtOnceAndTheNextRebuildKeepsItsFadingAlpha) {
     cone.Start();
     cone.Step(1);

@@ -8,13 +8,15 @@
 // block sight. A target is the transform of a seen collider, reported once however many of its
 // colliders are seen. The fan is traced by rays (`_meshResolution` per degree), with extra rays
 // bisecting towards each obstacle corner between two rays; it is written into the same mesh
-// arrays every frame, so a steady cone allocates nothing.
+// arrays every frame, so a steady cone allocates nothing. The fan's rays test only the obstacles
+// whose bounds touch the fan's, gathered once per rebuild.
 
 #include "engine/core/Color.hpp"
 #include "engine/core/Component.hpp"
 #include "engine/core/Event.hpp"
 #include "engine/core/Fields.hpp"
 #include "engine/physics/QueryTypes.hpp"
+#include "engine/physics/RayRegion.hpp"
 #include "engine/render/Mesh.hpp"
 #include "engine/render/MeshRenderer.hpp"
 #include "tools/field_of_view/ViewCastInfo.hpp"
@@ -114,6 +116,9 @@ class FieldOfView final : public engine::Component {
     engine::PhysicsWorld* Physics();
     /// The nearest obstacle along the world yaw `globalAngle`, within `radius`.
     ViewCastInfo ViewCast(float globalAngle, float radius);
+    /// Gathers the obstacles around the fan from yaw `fromAngle` to `toAngle` [degrees] of reach
+    /// `radius`, which the fan's rays then test alone.
+    void GatherFanObstacles(const glm::vec3& apex, float fromAngle, float toAngle, float radius);
     EdgeInfo FindEdge(const ViewCastInfo& minViewCast, const ViewCastInfo& maxViewCast, float radius);
     /// Writes the fan over `viewPoints_` into the mesh.
     void WriteMesh(float viewRadius);
@@ -125,6 +130,7 @@ class FieldOfView final : public engine::Component {
     float radiusFactor_ = 1.0f;
     std::array<engine::Collider*, kBufferSize> raycastColliders_{};
     std::vector<glm::vec3> viewPoints_;
+    engine::RayRegion fanObstacles_;  // the obstacles the drawn fan's rays can reach
     engine::PhysicsWorld* physics_ = nullptr;
     std::uint32_t restarts_ = 0;  // lets a search notice a restart made by one of its handlers
     bool reportedNoPhysics_ = false;

@@ -33,9 +33,8 @@ ViewCastInfo FieldOfView::ViewCast(float globalAngle, float radius) {
     ViewCastInfo cast;
     cast.angle = globalAngle;
     engine::RaycastHit hit;
-    engine::PhysicsWorld* physics = Physics();
     // The nearest hit is the one that counts, which is what a single ray cast returns.
-    if (physics != nullptr && physics->Raycast(origin, direction, radius, hit, _obstacleMask)) {
+    if (Physics() != nullptr && fanObstacles_.Raycast(origin, direction, radius, hit)) {
         cast.hit = true;
         cast.point = hit.point;
         cast.dst = hit.distance;
@@ -44,6 +43,30 @@ ViewCastInfo FieldOfView::ViewCast(float globalAngle, float radius) {
         cast.dst = radius;
     }
     return cast;
+}
+
+void FieldOfView::GatherFanObstacles(const glm::vec3& apex, float fromAngle, float toAngle, float radius) {
+    engine::PhysicsWorld* physics = Physics();
+    if (physics == nullptr) return;
+    // The fan's box: the apex, both rim ends and every axis-aligned rim point between them.
+    glm::vec3 low = apex;
+    glm::vec3 high = apex;
+    auto add = [&](float angle) {
+        const glm::vec3 rim = apex + DirFromAngle(angle, true) * radius;
+        low = glm::min(low, rim);
+        high = glm::max(high, rim);
+    };
+    add(fromAngle);
+    add(toAngle);
+    if (toAngle - fromAngle >= 360.0f) {
+        for (float axis = 0.0f; axis < 360.0f; axis += 90.0f) add(axis);
+    } else {
+        for (float axis = std::ceil(fromAngle / 90.0f) * 90.0f; axis < toAngle; axis += 90.0f) add(axis);
+    }
+    // A margin well beyond rounding: an obstacle too many costs a bounds test, one too few would be
+    // cast through the whole world by the region itself.
+    const glm::vec3 margin(0.01f + radius * 1e-4f);
+    fanObstacles_.Gather(*physics, low - margin, high + margin, _obstacleMask);
 }
 
 EdgeInfo FieldOfView::FindEdge(const ViewCastInfo& minViewCast, const ViewCastInfo& maxViewCast,
@@ -85,6 +108,7 @@ void FieldOfView::DrawFieldOfView(float viewAngle, float viewRadius) {
     const glm::vec3 forward = Apex().Forward();
     const float yaw = glm::degrees(std::atan2(forward.x, forward.z));
 
+    GatherFanObstacles(Apex().Position(), yaw - viewAngle * 0.5f, yaw + viewAngle * 0.5f, viewRadius);
     ViewCastInfo previous;
     for (int i = 0; i <= stepCount; ++i) {
         const float angle = yaw - viewAngle * 0.5f + stepAngle * static_cast<float>(i);

@@ -87,6 +87,7 @@ void PhysicsScene::SetGravity(const glm::vec3& gravity) {
 // --- Colliders ---------------------------------------------------------------------------------
 
 void PhysicsScene::AddCollider(Collider& collider) {
+    ++revision_;
     if (ColliderState* kept = collider.state_) {
         if (kept->parked && &kept->scene == this) Unpark(*kept);
         return;
@@ -103,6 +104,7 @@ void PhysicsScene::AddCollider(Collider& collider) {
 }
 
 void PhysicsScene::ParkCollider(Collider& collider) {
+    ++revision_;
     ColliderState* state = collider.state_;
     if (state == nullptr || state->parked) return;
     RemovalExits borrowed(*this);
@@ -119,6 +121,7 @@ void PhysicsScene::ParkCollider(Collider& collider) {
 }
 
 void PhysicsScene::RemoveCollider(Collider& collider, bool notify) {
+    ++revision_;
     ColliderState* state = collider.state_;
     if (state == nullptr) return;
     RemovalExits borrowed(*this);
@@ -137,6 +140,7 @@ void PhysicsScene::RemoveCollider(Collider& collider, bool notify) {
 }
 
 void PhysicsScene::RebuildCollider(Collider& collider) {
+    ++revision_;
     ColliderState* state = collider.state_;
     if (state == nullptr) return;
     if (state->parked) {
@@ -153,6 +157,7 @@ void PhysicsScene::RebuildCollider(Collider& collider) {
 }
 
 void PhysicsScene::UpdateColliderTrigger(Collider& collider) {
+    ++revision_;
     ColliderState* state = collider.state_;
     if (state == nullptr || state->trigger == collider.IsTrigger()) return;
     if (state->parked) {
@@ -172,6 +177,7 @@ void PhysicsScene::UpdateColliderTrigger(Collider& collider) {
 // --- Bodies ------------------------------------------------------------------------------------
 
 void PhysicsScene::AddBody(Rigidbody& rigidbody) {
+    ++revision_;
     if (BodyState* kept = rigidbody.state_) {
         if (kept->parked && &kept->scene == this) UnparkBody(*kept);
         return;
@@ -195,6 +201,7 @@ void PhysicsScene::AddBody(Rigidbody& rigidbody) {
 }
 
 void PhysicsScene::ParkBody(Rigidbody& rigidbody) {
+    ++revision_;
     BodyState* body = rigidbody.state_;
     if (body == nullptr) return;
     if (body->parked) {
@@ -217,6 +224,7 @@ void PhysicsScene::ParkBody(Rigidbody& rigidbody) {
 }
 
 void PhysicsScene::RemoveBody(Rigidbody& rigidbody) {
+    ++revision_;
     BodyState* body = rigidbody.state_;
     if (body == nullptr) return;
     if (!body->parked) {
@@ -262,6 +270,7 @@ void PhysicsScene::HandOnRiders(BodyState& body) {
 }
 
 void PhysicsScene::ApplyBodySettings(BodyState& state) {
+    ++revision_;
     const Rigidbody& rb = state.rigidbody;
     btRigidBody& body = *state.body;
     if (state.inWorld) world_->removeRigidBody(&body);

@@ -7,6 +7,7 @@
 #include "MassProperties.hpp"
 #include "MovedTransforms.hpp"
 #include "RayCallbacks.hpp"
+#include "RayCandidate.hpp"
 #include "Records.hpp"
 #include "TriggerTracker.hpp"
 
@@ -82,6 +83,18 @@ class PhysicsScene {
                           std::span<RaycastHit> hits, const QueryFilter& filter);
     QueryCount OverlapSphere(const glm::vec3& center, float radius, std::span<Collider*> results,
                              const QueryFilter& filter);
+    /// Replaces `out` with the objects that may hold a collider passing `filter` and whose
+    /// broad-phase bounds touch the box.
+    void GatherRayCandidates(const glm::vec3& boundsMin, const glm::vec3& boundsMax,
+                             const QueryFilter& filter, std::vector<RayCandidate>& out);
+    /// Raycast against the gathered objects only: the same hit for a ray whose every object on the
+    /// layers is among them.
+    bool RaycastCandidates(std::span<const RayCandidate> candidates, const glm::vec3& origin,
+                           const glm::vec3& direction, float maxDistance, RaycastHit& hit,
+                           const QueryFilter& filter);
+    /// Moves on whenever the broad phase's contents or bounds may have changed (a sync that
+    /// brought moves in, a step, a collider or body added, removed or rebuilt).
+    std::uint64_t Revision() const { return revision_; }
 
   private:
     // Attachment (PhysicsSceneParts.cpp).
@@ -133,6 +146,8 @@ class PhysicsScene {
 
     // Queries (PhysicsSceneQueries.cpp).
     void CastRay(const btVector3& from, const btVector3& to, const QueryFilter& filter, RaySink& sink);
+    void CastRayOn(btCollisionObject& object, const btVector3& from, const btVector3& to,
+                   const QueryFilter& filter, RaySink& sink);
 
     // Joints (PhysicsSceneJoints.cpp).
     void BuildPendingJoints();
@@ -172,6 +187,7 @@ class PhysicsScene {
     std::size_t removalDepth_ = 0;
     class RemovalExits;
     btNodeStack nodeStack_;  // reused by every broad-phase walk
+    std::uint64_t revision_ = 0;
 };
 
 }  // namespace engine::detail

@@ -35,12 +35,11 @@ bool MakeRay(const glm::vec3& origin, const glm::vec3& direction, float maxDista
 
 }  // namespace
 
-void PhysicsScene::CastRay(const btVector3& from, const btVector3& to, const QueryFilter& filter,
-                           RaySink& sink) {
-    const btTransform fromT(btQuaternion::getIdentity(), from);
-    const btTransform toT(btQuaternion::getIdentity(), to);
-    auto cast = [&](ColliderState& state, btCollisionObject& object, const btCollisionShape& shape,
-                    const btTransform& transform) {
+void PhysicsScene::CastRayOn(btCollisionObject& object, const btVector3& from, const btVector3& to,
+                             const QueryFilter& filter, RaySink& sink) {
+    const ObjectTag* tag = TagOf(&object);
+    if (tag == nullptr || !filter.MayAccept(*tag)) return;
+    auto cast = [&](ColliderState& state, const btCollisionShape& shape, const btTransform& transform) {
         btScalar fraction = 0;
         btVector3 normal;
         switch (RayHitsShape(shape, transform, from, to, fraction, normal)) {
@@ -51,27 +50,30 @@ void PhysicsScene::CastRay(const btVector3& from, const btVector3& to, const Que
                 break;
             case RayShapeResult::Unsupported: {
                 MeshRayRelay relay(sink, state);
+                const btTransform fromT(btQuaternion::getIdentity(), from);
+                const btTransform toT(btQuaternion::getIdentity(), to);
                 btCollisionWorld::rayTestSingle(fromT, toT, &object, &shape, transform, relay);
                 break;
             }
         }
     };
-    auto visit = [&](btCollisionObject* object) {
-        const ObjectTag* tag = TagOf(object);
-        if (tag == nullptr || !filter.MayAccept(*tag)) return;
-        if (tag->collider != nullptr) {
-            cast(*tag->collider, *object, *object->getCollisionShape(), object->getWorldTransform());
-            return;
-        }
-        const btCompoundShape& compound = *tag->body->compound;
-        for (std::size_t i = 0; i < tag->body->parts.size(); ++i) {
-            ColliderState& part = *tag->body->parts[i];
-            const int index = static_cast<int>(i);
-            if (filter.Accepts(part))
-                cast(part, *object, *compound.getChildShape(index),
-                     object->getWorldTransform() * compound.getChildTransform(index));
-        }
-    };
+    if (tag->collider != nullptr) {
+        cast(*tag->collider, *object.getCollisionShape(), object.getWorldTransform());
+        return;
+    }
+    const btCompoundShape& compound = *tag->body->compound;
+    for (std::size_t i = 0; i < tag->body->parts.size(); ++i) {
+        ColliderState& part = *tag->body->parts[i];
+        const int index = static_cast<int>(i);
+        if (filter.Accepts(part))
+            cast(part, *compound.getChildShape(index),
+                 object.getWorldTransform() * compound.getChildTransform(index));
+    }
+}
+
+void PhysicsScene::CastRay(const btVector3& from, const btVector3& to, const QueryFilter& filter,
+                           RaySink& sink) {
+    auto visit = [&](btCollisionObject* object) { CastRayOn(*object, from, to, filter, sink); };
     VisitRay(*broadphase_, nodeStack_, from, to, visit);
 }
 
@@ -140,6 +142,38 @@ QueryCount PhysicsScene::OverlapSphere(const glm::vec3& center, float radius, st
     const btVector3 extent(radius, radius, radius);
     VisitBox(*broadphase_, nodeStack_, c - extent, c + extent, visit);
     return {count, overflowed};
+}
+
+void PhysicsScene::GatherRayCandidates(const glm::vec3& boundsMin, const glm::vec3& boundsMax,
+                                       const QueryFilter& filter, std::vector<RayCandidate>& out) {
+    out.clear();
+    Sync();
+    auto visit = [&](btCollisionObject* object, const btDbvtVolume& volume) {
+        const ObjectTag* tag = TagOf(object);
+        if (tag == nullptr || !filter.MayAccept(*tag)) return;
+        out.push_back(RayCandidate{object, volume.Mins(), volume.Maxs()});
+    };
+    VisitBoxLeaves(*broadphase_, nodeStack_, ToBt(boundsMin), ToBt(boundsMax), visit);
+}
+
+bool PhysicsScene::RaycastCandidates(std::span<const RayCandidate> candidates, const glm::vec3& origin,
+                                     const glm::vec3& direction, float maxDistance, RaycastHit& hit,
+                                     const QueryFilter& filter) {
+    Ray ray;
+    if (!MakeRay(origin, direction, maxDistance, ray)) return false;
+    Sync();
+    NearestHit nearest;
+    // Each object's leaf is tested as the broad-phase walk tests it, so exactly the objects the walk
+    // would reach are cast against.
+    const RaySlabs slabs(ray.from, ray.to);
+    for (const RayCandidate& candidate : candidates)
+        if (slabs.Cross(candidate.boundsMin, candidate.boundsMax))
+            CastRayOn(*candidate.object, ray.from, ray.to, filter, nearest);
+    if (nearest.collider == nullptr) return false;
+    const btVector3 point = ray.from.lerp(ray.to, nearest.fraction);
+    hit = RaycastHit{&nearest.collider->collider, ToGlm(point), ToGlm(nearest.normal),
+                     nearest.fraction * ray.length};
+    return true;
 }
 
 }  // namespace engine::detail

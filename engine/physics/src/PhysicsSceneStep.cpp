@@ -27,9 +27,11 @@ int Depth(const Transform& t) {
 void PhysicsScene::Sync() {
     // Runs before every query and step. Only what moved since the last look is brought in, so a
     // query with nothing moved costs nothing extra and a fan of rays cast in a row syncs once.
-    if (!moved_.Empty())
+    if (!moved_.Empty()) {
+        ++revision_;
         moved_.Drain([this](BodyState& body) { SyncBody(body); },
                      [this](ColliderState& collider) { SyncCollider(collider); });
+    }
     BuildPendingJoints();
     if (!pairsPending_.empty()) FindPendingPairs();
     if (insertedSinceSort_ >= kSortAfterInserted) SortBroadphaseAfterBatch();
@@ -130,6 +132,7 @@ void PhysicsScene::WakeBodiesIn(const btVector3& aabbMin, const btVector3& aabbM
 
 void PhysicsScene::Step(float fixedDeltaTime) {
     Sync();
+    ++revision_;
     world_->stepSimulation(fixedDeltaTime, 0, fixedDeltaTime);
     WriteBack();
     FindTriggerOverlaps();

@@ -11,6 +11,10 @@
 #include <BulletCollision/BroadphaseCollision/btCollisionAlgorithm.h>
 #include <BulletCollision/CollisionDispatch/btCollisionObjectWrapper.h>
 #include <BulletCollision/CollisionDispatch/btManifoldResult.h>
+#include <BulletCollision/NarrowPhaseCollision/btGjkEpa2.h>
+#include <LinearMath/btAabbUtil2.h>
+
+#include <optional>
 
 namespace engine::detail {
 
@@ -29,6 +33,29 @@ class TouchResult final : public btManifoldResult {
     }
     bool touching = false;
 };
+
+/// [world units] rounding room when two shapes' bounds are compared.
+constexpr btScalar kBoundsSlack = 1e-4f;
+
+// Whether two convex shapes touch, margins included, when a distance search can tell: a trigger
+// needs only yes or no, not the penetration depth the contact algorithms go on to work out for
+// overlapping shapes. Two shapes of one kind keep their own algorithm (two boxes' takes their
+// edges as sharp), which the distance search would not match exactly.
+std::optional<bool> ConvexTouch(const btCollisionShape& a, const btTransform& ta, const btCollisionShape& b,
+                                const btTransform& tb) {
+    if (!a.isConvex() || !b.isConvex()) return std::nullopt;
+    // Pairs of one kind of shape have exact algorithms of their own, cheap enough.
+    if (a.getShapeType() == b.getShapeType()) return std::nullopt;
+    const auto& convexA = static_cast<const btConvexShape&>(a);
+    const auto& convexB = static_cast<const btConvexShape&>(b);
+    btGjkEpaSolver2::sResults result;
+    btVector3 guess = tb.getOrigin() - ta.getOrigin();
+    if (guess.length2() < SIMD_EPSILON) guess.setValue(1, 0, 0);
+    if (btGjkEpaSolver2::Distance(&convexA, ta, &convexB, tb, guess, result))
+        return result.distance <= convexA.getMargin() + convexB.getMargin();
+    if (result.status == btGjkEpaSolver2::sResults::Penetrating) return true;
+    return std::nullopt;  // the search failed: the full test decides
+}
 
 }  // namespace
 
@@ -142,6 +169,17 @@ void PhysicsScene::TestTrigger(ColliderState& trigger) {
 bool PhysicsScene::Touching(ColliderState& trigger, const btCollisionObject& other,
                             const btCollisionShape& shape, const btTransform& transform, int childIndex) {
     const btCollisionObject& self = *trigger.object;
+    // The broad phase's bounds are padded for movement; shapes whose own bounds are apart cannot
+    // touch.
+    btVector3 selfMin, selfMax, otherMin, otherMax;
+    self.getCollisionShape()->getAabb(self.getWorldTransform(), selfMin, selfMax);
+    shape.getAabb(transform, otherMin, otherMax);
+    const btVector3 slack(kBoundsSlack, kBoundsSlack, kBoundsSlack);
+    if (!TestAabbAgainstAabb2(selfMin - slack, selfMax + slack, otherMin, otherMax)) return false;
+    const std::optional<bool> quick =
+        ConvexTouch(*self.getCollisionShape(), self.getWorldTransform(), shape, transform);
+    // Most trigger overlaps are limbs within one figure, deep in each other: no depth is needed.
+    if (quick) return *quick;
     const btCollisionObjectWrapper a(nullptr, self.getCollisionShape(), &self, self.getWorldTransform(), -1,
                                      -1);
     const btCollisionObjectWrapper b(nullptr, &shape, &other, transform, -1, childIndex);

@@ -43,6 +43,46 @@ TEST_F(TriggerTest, BodyPassingThroughEntersAndExitsOnce) {
     EXPECT_TRUE(lines.empty());
 }
 
+// Along +X, the trigger's surface and the other's are `gap` apart: a negative gap overlaps, and a
+// gap of minus both extents puts their centres together.
+TEST_F(TriggerTest, ShapesOfEveryKindMeetExactlyWhenTheyTouch) {
+    enum class Kind { Sphere, Box, Capsule };
+    auto make = [this](Kind kind, const std::string& name, float x) -> Collider& {
+        switch (kind) {
+            case Kind::Sphere:
+                return Sphere(name, {x, 0, 0}, 0.5f);
+            case Kind::Box:
+                return Box(name, {x, 0, 0}, {1, 1, 1});
+            case Kind::Capsule: {
+                auto& capsule = Object(name, {x, 0, 0}).AddComponent<CapsuleCollider>();
+                capsule.SetRadius(0.3f);
+                capsule.SetHeight(2.0f);
+                return capsule;
+            }
+        }
+        return Sphere(name, {x, 0, 0}, 0.5f);
+    };
+    auto extent = [](Kind kind) { return kind == Kind::Capsule ? 0.3f : 0.5f; };
+    const Kind kinds[] = {Kind::Sphere, Kind::Box, Kind::Capsule};
+    for (Kind zoneKind : kinds) {
+        for (Kind otherKind : kinds) {
+            for (float gap : {0.02f, -0.02f, -0.3f, -(extent(zoneKind) + extent(otherKind))}) {
+                SCOPED_TRACE(testing::Message() << "kinds " << static_cast<int>(zoneKind) << " and "
+                                                << static_cast<int>(otherKind) << ", gap " << gap);
+                Collider& zone = make(zoneKind, "Zone", 0.0f);
+                zone.SetTrigger(true);
+                zone.GetGameObject().AddComponent<TriggerLog>(lines);
+                Collider& other = make(otherKind, "Other", extent(zoneKind) + extent(otherKind) + gap);
+                Steps(1);
+                EXPECT_EQ(Take(), gap < 0 ? Lines{"Zone enter:Other"} : Lines{});
+                world.DestroyImmediate(zone.GetGameObject());
+                world.DestroyImmediate(other.GetGameObject());
+                Take();
+            }
+        }
+    }
+}
+
 TEST_F(TriggerTest, ReportsGoOutSortedByCreation) {
     Zone("ZoneA", {0, 0, 0});
     Ball("Ball1", {0.5f, 0, 0});
