@@ -99,7 +99,7 @@ void PhysicsScene::AddCollider(Collider& collider) {
     Build(state);
     state.syncedVersion = collider.GetTransform().Version();
     moved_.Watch(collider.GetTransform(), state);
-    Attach(state, FindOwner(collider));
+    Attach(state, FindOwner(collider, true));
 }
 
 void PhysicsScene::ParkCollider(Collider& collider) {
@@ -196,7 +196,11 @@ void PhysicsScene::AddBody(Rigidbody& rigidbody) {
 
 void PhysicsScene::ParkBody(Rigidbody& rigidbody) {
     BodyState* body = rigidbody.state_;
-    if (body == nullptr || body->parked) return;
+    if (body == nullptr) return;
+    if (body->parked) {
+        HandOnRiders(*body);  // colliders that joined it on its way back, which did not come
+        return;
+    }
     DropJointsOf(*body);
     body->parked = true;  // first: the riders handed on look for an owner other than this body
     HandOnRiders(*body);
@@ -218,10 +222,11 @@ void PhysicsScene::RemoveBody(Rigidbody& rigidbody) {
     if (!body->parked) {
         DropJointsOf(*body);
         body->parked = true;
-        HandOnRiders(*body);
         moved_.Unwatch(rigidbody.GetTransform(), *body);
     }
+    HandOnRiders(*body);
     if (body->inWorld) world_->removeRigidBody(body->body.get());
+    pairsPending_.erase(std::remove(pairsPending_.begin(), pairsPending_.end(), body), pairsPending_.end());
     rigidbody.state_ = nullptr;
     SwapRemove(bodies_, body->slot);
 }

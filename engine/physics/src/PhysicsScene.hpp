@@ -85,7 +85,10 @@ class PhysicsScene {
 
   private:
     // Attachment (PhysicsSceneParts.cpp).
-    BodyState* FindOwner(const Collider& collider) const;
+    /// The nearest body on the collider's object or above. With `returning`, a parked body also
+    /// counts when it is about to be switched on in the activation under way (its flags say so):
+    /// a collider heard of first then joins it at once, not as a static object for a moment.
+    BodyState* FindOwner(const Collider& collider, bool returning = false) const;
     void Build(ColliderState& state);
     void Attach(ColliderState& state, BodyState* owner);
     void Detach(ColliderState& state);
@@ -116,6 +119,8 @@ class PhysicsScene {
     void SyncCollider(ColliderState& state);
     void WriteBack();
     void WakeBodiesIn(const btVector3& aabbMin, const btVector3& aabbMax);
+    /// Looks up the contact pairs of the bodies switched on since the last sync.
+    void FindPendingPairs();
     /// Rebuilds the broad phase's trees once a batch of objects has come in since the last time.
     void SortBroadphaseAfterBatch();
 
@@ -159,6 +164,7 @@ class PhysicsScene {
     std::vector<std::pair<int, BodyState*>> writeOrder_;
     std::vector<ColliderState*> ridersScratch_;
     std::vector<Collider*> subtreeScratch_;
+    std::vector<BodyState*> pairsPending_;  // bodies switched on whose contact pairs are to be looked up
     std::vector<MassPart> massScratch_;
     // Exit reports of colliders leaving or turning solid, one list per nesting level (the reports'
     // receivers may switch further colliders off), kept sized between uses.

@@ -31,7 +31,19 @@ void PhysicsScene::Sync() {
         moved_.Drain([this](BodyState& body) { SyncBody(body); },
                      [this](ColliderState& collider) { SyncCollider(collider); });
     BuildPendingJoints();
+    if (!pairsPending_.empty()) FindPendingPairs();
     if (insertedSinceSort_ >= kSortAfterInserted) SortBroadphaseAfterBatch();
+}
+
+void PhysicsScene::FindPendingPairs() {
+    // A body switched on where it was switched off keeps its broad-phase bounds, so the broad
+    // phase would not look for its pairs again until it moved out of them.
+    for (BodyState* body : pairsPending_) {
+        if (body->parked || !body->inWorld) continue;
+        RefreshMovedBounds(*body->body);
+        FindPairsOf(*body->body);
+    }
+    pairsPending_.clear();
 }
 
 void PhysicsScene::SortBroadphaseAfterBatch() {

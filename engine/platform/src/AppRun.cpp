@@ -316,13 +316,14 @@ AppRun::Outcome AppRun::RunFrames(Launch& launch) {
         }
         // A background scene load counts frames, so waiting out the frame rate while one runs would
         // only hold back the scene it loads (the loading screen's frames cost next to nothing).
-        if (window_ && !world.SceneLoadAdvancing()) {
+        const bool pace = !world.SceneLoadAdvancing();
+        if (window_ && pace) {
             const int target = world.GetTime().targetFrameRate;
             const double spent = static_cast<double>(SDL_GetPerformanceCounter() - counter) /
                                  static_cast<double>(SDL_GetPerformanceFrequency());
             if (target > 0 && spent < 1.0 / target)
                 SDL_Delay(static_cast<Uint32>((1.0 / target - spent) * 1000.0));
-        } else if (options_.paced) {
+        } else if (!window_ && options_.paced && pace) {
             PaceHeadlessFrame(frameStart + static_cast<double>(dt));
         }
     }

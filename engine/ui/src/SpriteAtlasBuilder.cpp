@@ -5,7 +5,10 @@
 #include "engine/ui/TextureSources.hpp"
 
 #include <algorithm>
+#include <atomic>
 #include <numeric>
+#include <system_error>
+#include <thread>
 
 namespace engine::ui {
 
@@ -36,9 +39,6 @@ SpriteAtlas SpriteAtlasBuilder::Build(int atlasWidth, int padding) const {
     });
 
     // Rows left to right; a row is as tall as its first (tallest) sprite.
-    struct Place {
-        int x = 0, y = 0;
-    };
     std::vector<Place> places(entries_.size());
     int x = padding, y = padding, rowHeight = 0;
     for (std::size_t index : order) {
@@ -59,11 +59,10 @@ SpriteAtlas SpriteAtlasBuilder::Build(int atlasWidth, int padding) const {
     const float w = static_cast<float>(atlas.texture->width);
     const float h = static_cast<float>(atlas.texture->height);
     atlas.sprites.reserve(entries_.size());
+    PaintAll(atlas.texture->rgba.data(), atlas.texture->width, places);
     for (std::size_t i = 0; i < entries_.size(); ++i) {
         const Entry& e = entries_[i];
         const Place p = places[i];
-        BitmapView view(atlas.texture->rgba.data(), atlas.texture->width, p.x, p.y, e.width, e.height);
-        if (e.paint) e.paint(view);
         Sprite sprite;
         sprite.name = e.name;
         sprite.texture = atlas.texture;
@@ -74,6 +73,30 @@ SpriteAtlas SpriteAtlasBuilder::Build(int atlasWidth, int padding) const {
         atlas.sprites.push_back(std::move(sprite));
     }
     return atlas;
+}
+
+void SpriteAtlasBuilder::PaintAll(std::uint8_t* rgba, int stride, const std::vector<Place>& places) const {
+    // Every sprite paints its own rectangle and nothing else, so a few threads paint them at once;
+    // the pixels are the same whichever thread painted which sprite.
+    std::atomic<std::size_t> next{0};
+    const auto paint = [&] {
+        for (std::size_t i = next.fetch_add(1); i < entries_.size(); i = next.fetch_add(1)) {
+            const Entry& e = entries_[i];
+            BitmapView view(rgba, stride, places[i].x, places[i].y, e.width, e.height);
+            if (e.paint) e.paint(view);
+        }
+    };
+    const std::size_t wanted = std::min<std::size_t>(
+        {kMaxPaintThreads, std::thread::hardware_concurrency(), entries_.size() / kSpritesPerThread});
+    std::vector<std::jthread> helpers;
+    for (std::size_t t = 1; t < wanted; ++t) {
+        try {
+            helpers.emplace_back(paint);
+        } catch (const std::system_error&) {
+            break;  // no thread to be had: this one paints the rest
+        }
+    }
+    paint();
 }
 
 std::uint64_t SpriteAtlasBuilder::LayoutKey(int atlasWidth, int padding) const {

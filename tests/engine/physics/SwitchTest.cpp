@@ -190,6 +190,25 @@ TEST_F(SwitchTest, ASwitchedOffBodyStandsStillAndFallsAfreshWhenOn) {
     EXPECT_EQ(crate.GetComponent<BoxCollider>()->AttachedRigidbody(), &body);
 }
 
+TEST_F(SwitchTest, ARestingBodySwitchedOnAgainRestsWhereItWas) {
+    Box("Floor", {0, -0.5f, 0}, {10, 1, 10});
+    GameObject& crate = Object("Crate", {0, 0.25f, 0});
+    crate.AddComponent<BoxCollider>().SetSize({0.5f, 0.5f, 0.5f});
+    auto& body = crate.AddComponent<Rigidbody>();
+    Steps(150);
+    ASSERT_TRUE(body.IsSleeping());
+    const float rest = crate.GetTransform().Position().y;
+    crate.SetActive(false);
+    Steps(5);
+    crate.SetActive(true);
+    float lowest = rest;
+    for (int i = 0; i < 30; ++i) {
+        Steps(1);
+        lowest = std::min(lowest, crate.GetTransform().Position().y);
+    }
+    EXPECT_NEAR(lowest, rest, 0.005f) << "it found the floor at once, not after sinking into it";
+}
+
 TEST_F(SwitchTest, ADestroyedSwitchedOffColliderIsGone) {
     Trap trap = MakeTrap({0, 0, 0});
     Steps(1);

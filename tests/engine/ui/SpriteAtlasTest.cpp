@@ -58,6 +58,37 @@ TEST(SpriteAtlasTest, PacksSpritesWithoutOverlapAndPaintsThem) {
     EXPECT_EQ(library.Find("nope"), nullptr);
 }
 
+// The sprites of a full atlas are painted on several threads at once; each must come out as it does
+// painted alone.
+TEST(SpriteAtlasTest, EverySpritePaintsAsItDoesAlone) {
+    const auto ring = [](int i) {
+        return [i](BitmapView& v) {
+            StrokeCircle(v, {20, 20}, 6.0f + static_cast<float>(i) * 0.5f, 3,
+                         {1, 0.5f, 0.1f * static_cast<float>(i % 10), 1});
+        };
+    };
+    constexpr int kRings = 32;
+    SpriteAtlasBuilder all;
+    for (int i = 0; i < kRings; ++i) all.Add("ring" + std::to_string(i), 40, 40, ring(i));
+    const SpriteAtlas atlas = all.Build(256);
+    const TextureSource& t = *atlas.texture;
+    for (int i = 0; i < kRings; ++i) {
+        SpriteAtlasBuilder alone;
+        alone.Add("ring", 40, 40, ring(i));
+        const SpriteAtlas own = alone.Build(40, 0);
+        const TextureSource& single = *own.texture;
+        const Sprite& sprite = *atlas.Find("ring" + std::to_string(i));
+        const auto x0 = static_cast<std::size_t>(sprite.uv.x * static_cast<float>(t.width) + 0.5f);
+        const auto y0 = static_cast<std::size_t>(sprite.uv.y * static_cast<float>(t.height) + 0.5f);
+        std::size_t differing = 0;
+        for (std::size_t y = 0; y < 40; ++y)
+            for (std::size_t x = 0; x < 40 * 4; ++x)
+                differing += t.rgba[((y0 + y) * static_cast<std::size_t>(t.width) + x0) * 4 + x] !=
+                             single.rgba[y * 40 * 4 + x];
+        EXPECT_EQ(differing, 0u) << sprite.name;
+    }
+}
+
 TEST(SpriteAtlasTest, BadEntriesAreRefused) {
     log::ScopedLogCapture capture;
     SpriteAtlasBuilder builder;

@@ -28,13 +28,21 @@ class SpriteAtlasBuilder {
     std::size_t Count() const { return entries_.size(); }
 
     /// Packs into a texture `atlasWidth` pixels wide (wider when a sprite needs it) and as tall as
-    /// needed, paints every sprite and returns the atlas.
+    /// needed, paints every sprite and returns the atlas. A painter may run on another thread than
+    /// the caller's, beside other painters: it must paint only into its view.
     SpriteAtlas Build(int atlasWidth = 1024, int padding = 2) const;
     /// A fingerprint of what Build(atlasWidth, padding) would lay out: every sprite's name, size
     /// and border in order, and the packing. It does not see what the painters draw.
     std::uint64_t LayoutKey(int atlasWidth = 1024, int padding = 2) const;
 
   private:
+    static constexpr std::size_t kMaxPaintThreads = 4;
+    static constexpr std::size_t kSpritesPerThread = 8;  // fewer sprites are not worth a thread
+    struct Place {
+        int x = 0, y = 0;
+    };
+    void PaintAll(std::uint8_t* rgba, int stride, const std::vector<Place>& places) const;
+
     struct Entry {
         std::string name;
         int width = 0;
