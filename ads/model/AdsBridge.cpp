@@ -68,33 +68,33 @@ void AdsBridge::Initialize(BaseAdsWrapper& adsWrapper) {
 }
 
 void AdsBridge::OnAdLoaded(EAdType adType) {
-    ToMainThread([this, adType] { onAdLoaded.Raise(adType); });
+    OnMainThread([this, adType] { onAdLoaded.Raise(adType); });
 }
 
 void AdsBridge::OnAdLoadFailed(EAdType adType, EAdError error) {
-    ToMainThread([this, adType, error] { onAdLoadFailed.Raise(adType, error); });
+    OnMainThread([this, adType, error] { onAdLoadFailed.Raise(adType, error); });
 }
 
 void AdsBridge::OnAdDisplayed(EAdType adType, EAdPlacement placement) {
-    ToMainThread([this, adType, placement] { onAdDisplayed.Raise(adType, placement); });
+    OnMainThread([this, adType, placement] { onAdDisplayed.Raise(adType, placement); });
 }
 
 void AdsBridge::OnAdDisplayFailed(EAdType adType, EAdPlacement placement, EAdError error) {
-    ToMainThread([this, adType, placement, error] {
+    OnMainThread([this, adType, placement, error] {
         onAdDisplayFailed.Raise(adType, placement, error);
         Deliver(adType, placement, EAdResult::DISPLAY_FAILED);
     });
 }
 
 void AdsBridge::OnAdClosed(EAdType adType, EAdPlacement placement) {
-    ToMainThread([this, adType, placement] {
+    OnMainThread([this, adType, placement] {
         onAdClosed.Raise(adType, placement);
         Deliver(adType, placement, EAdResult::CLOSED);
     });
 }
 
 void AdsBridge::OnAdClicked(EAdType adType, EAdPlacement placement) {
-    ToMainThread([this, adType, placement] { onAdClicked.Raise(adType, placement); });
+    OnMainThread([this, adType, placement] { onAdClicked.Raise(adType, placement); });
 }
 
 // An interstitial that closes has run its course: the request completes before the close event.
@@ -130,6 +130,14 @@ void AdsBridge::Deliver(EAdType adType, EAdPlacement placement, EAdResult result
 
 void AdsBridge::ToMainThread(std::function<void()> action) const {
     if (post_) post_(std::move(action));
+}
+
+// The main-thread queue may drain after the bridge has gone: work on the bridge itself is skipped
+// then. A request's own callback does not need the bridge and always runs.
+void AdsBridge::OnMainThread(std::function<void()> action) const {
+    ToMainThread([alive = guard_.Watch(), action = std::move(action)] {
+        if (alive) action();
+    });
 }
 
 }  // namespace Corvane::Ads

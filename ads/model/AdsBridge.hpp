@@ -9,6 +9,7 @@
 #include "ads/model/EAdResult.hpp"
 #include "ads/model/EAdType.hpp"
 #include "engine/core/Event.hpp"
+#include "engine/core/LifeGuard.hpp"
 #include "engine/di/Inject.hpp"
 
 #include <functional>
@@ -93,11 +94,14 @@ class AdsBridge {
     /// Takes the pending callback of `adType` (if any) and has it called on the main thread.
     void Deliver(EAdType adType, EAdPlacement placement, EAdResult result);
     void ToMainThread(std::function<void()> action) const;
+    /// As ToMainThread, for work on this bridge: skipped once the bridge has gone.
+    void OnMainThread(std::function<void()> action) const;
 
     BaseAdsWrapper* _adsWrapper = nullptr;
     mutable std::mutex _threadLocker;
     std::map<EAdType, ShowCallback> _callbacks;
     Post post_;
+    engine::LifeGuard guard_;  // declared last: the queued work's watches end first
 };
 
 }  // namespace Corvane::Ads

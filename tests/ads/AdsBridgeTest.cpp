@@ -62,6 +62,22 @@ class AdsBridgeTest : public ::testing::Test {
     Journal journal;
 };
 
+// A report the network gave is raised on the main thread later; a bridge gone by then is skipped.
+TEST_F(AdsBridgeTest, AReportQueuedForABridgeThatHasGoneIsSkipped) {
+    adapter.BecomeInitialized();
+    auto gone = std::make_unique<AdsBridge>();
+    gone->Initialize(adapter);
+    int displayed = 0;
+    gone->onAdDisplayed.Add(this, [&displayed](EAdType, EAdPlacement) { ++displayed; });
+    std::thread network([&] { adapter.OnInterstitialDisplayed(EAdPlacement::I_DEFAULT); });
+    network.join();
+    ASSERT_GT(Tools::MainThreadDispatcher::Pending(), 0u);
+    gone.reset();
+    Frame();
+    EXPECT_EQ(Tools::MainThreadDispatcher::Pending(), 0u);
+    EXPECT_EQ(displayed, 0);
+}
+
 TEST_F(AdsBridgeTest, AClosedInterstitialCompletesItsRequestOnceOnTheMainThreadBeforeTheCloseEvent) {
     Ready();
     ASSERT_TRUE(bridge.ShowAd(EAdType::INTERSTITIAL, EAdPlacement::I_DEFAULT, Record("cb")));

@@ -100,7 +100,7 @@ void PhysicsScene::AddCollider(Collider& collider) {
     Build(state);
     state.syncedVersion = collider.GetTransform().Version();
     moved_.Watch(collider.GetTransform(), state);
-    Attach(state, FindOwner(collider));
+    Attach(state, FindOwner(collider, true));
 }
 
 void PhysicsScene::ParkCollider(Collider& collider) {
@@ -203,7 +203,11 @@ void PhysicsScene::AddBody(Rigidbody& rigidbody) {
 void PhysicsScene::ParkBody(Rigidbody& rigidbody) {
     ++revision_;
     BodyState* body = rigidbody.state_;
-    if (body == nullptr || body->parked) return;
+    if (body == nullptr) return;
+    if (body->parked) {
+        HandOnRiders(*body);  // colliders that joined it on its way back, which did not come
+        return;
+    }
     DropJointsOf(*body);
     body->parked = true;  // first: the riders handed on look for an owner other than this body
     HandOnRiders(*body);
@@ -226,9 +230,9 @@ void PhysicsScene::RemoveBody(Rigidbody& rigidbody) {
     if (!body->parked) {
         DropJointsOf(*body);
         body->parked = true;
-        HandOnRiders(*body);
         moved_.Unwatch(rigidbody.GetTransform(), *body);
     }
+    HandOnRiders(*body);
     if (body->inWorld) world_->removeRigidBody(body->body.get());
     pairsPending_.erase(std::remove(pairsPending_.begin(), pairsPending_.end(), body), pairsPending_.end());
     rigidbody.state_ = nullptr;

@@ -98,7 +98,10 @@ class PhysicsScene {
 
   private:
     // Attachment (PhysicsSceneParts.cpp).
-    BodyState* FindOwner(const Collider& collider) const;
+    /// The nearest body on the collider's object or above. With `returning`, a parked body also
+    /// counts when it is about to be switched on in the activation under way (its flags say so):
+    /// a collider heard of first then joins it at once, not as a static object for a moment.
+    BodyState* FindOwner(const Collider& collider, bool returning = false) const;
     void Build(ColliderState& state);
     void Attach(ColliderState& state, BodyState* owner);
     void Detach(ColliderState& state);

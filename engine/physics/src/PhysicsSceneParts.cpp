@@ -41,11 +41,14 @@ Pose PhysicsScene::BodyPose(const BodyState& body) const {
     return ObjectPose(body.rigidbody) * Pose{body.centerOfMass, glm::quat(1, 0, 0, 0)};
 }
 
-BodyState* PhysicsScene::FindOwner(const Collider& collider) const {
+BodyState* PhysicsScene::FindOwner(const Collider& collider, bool returning) const {
     for (const Transform* t = &collider.GetTransform(); t != nullptr; t = t->Parent()) {
         for (const auto& component : t->GetGameObject().Components()) {
             auto* rb = dynamic_cast<Rigidbody*>(component.get());
-            if (rb != nullptr && rb->state_ != nullptr && !rb->state_->parked && &rb->state_->scene == this)
+            if (rb == nullptr || rb->state_ == nullptr || &rb->state_->scene != this) continue;
+            if (!rb->state_->parked) return rb->state_;
+            if (returning && rb->Enabled() && !rb->IsDestroyRequested() &&
+                rb->GetGameObject().ActiveInHierarchy())
                 return rb->state_;
         }
     }
@@ -58,7 +61,7 @@ void PhysicsScene::ResolveSubtree(Rigidbody& rigidbody) {
     rigidbody.GetGameObject().GetComponentsInChildren<Collider>(found);
     for (Collider* c : found) {
         if (c->state_ == nullptr || c->state_->parked) continue;
-        BodyState* owner = FindOwner(*c);
+        BodyState* owner = FindOwner(*c, true);
         if (owner != c->state_->body) Reattach(*c->state_, owner);
     }
     found.clear();
@@ -140,7 +143,7 @@ void PhysicsScene::Unpark(ColliderState& state) {
     const Transform& t = state.transform;
     const glm::vec3 scale = glm::abs(t.LossyScale());
     const bool rescaled = glm::any(glm::greaterThan(glm::abs(scale - state.builtScale), glm::vec3(1e-5f)));
-    BodyState* owner = FindOwner(state.collider);
+    BodyState* owner = FindOwner(state.collider, true);
     const bool part = owner != nullptr && !state.trigger && !state.built.concave;
     if (state.inWorld && (rescaled || part)) {  // it cannot come back as the object it was
         world_->removeCollisionObject(state.object.get());

@@ -73,8 +73,8 @@ class Reader {
 
 }  // namespace
 
-bool WriteSpriteAtlas(const std::filesystem::path& file, const SpriteAtlas& atlas, std::uint64_t key,
-                      std::string& error) {
+std::optional<std::vector<std::uint8_t>> EncodeSpriteAtlas(const SpriteAtlas& atlas, std::uint64_t key,
+                                                           const std::string& name, std::string& error) {
     const TextureSource* texture = atlas.texture.get();
     if (texture == nullptr || texture->width <= 0 || texture->height <= 0 ||
         static_cast<std::uint32_t>(texture->width) > kMaxSide ||
@@ -82,8 +82,8 @@ bool WriteSpriteAtlas(const std::filesystem::path& file, const SpriteAtlas& atla
         texture->rgba.size() !=
             static_cast<std::size_t>(texture->width) * static_cast<std::size_t>(texture->height) * 4 ||
         atlas.sprites.size() > kMaxSprites) {
-        error = file.string() + ": the atlas has no texture, or its size or sprite count is out of range";
-        return false;
+        error = name + ": the atlas has no texture, or its size or sprite count is out of range";
+        return std::nullopt;
     }
     Writer out;
     out.PutBytes(kMagic.data(), kMagic.size());
@@ -93,9 +93,8 @@ bool WriteSpriteAtlas(const std::filesystem::path& file, const SpriteAtlas& atla
     out.Put(static_cast<std::uint32_t>(atlas.sprites.size()));
     for (const Sprite& sprite : atlas.sprites) {
         if (sprite.name.empty() || sprite.name.size() > kMaxNameLength || sprite.texture.get() != texture) {
-            error = file.string() + ": sprite '" + sprite.name +
-                    "' has no name, too long a name or another texture";
-            return false;
+            error = name + ": sprite '" + sprite.name + "' has no name, too long a name or another texture";
+            return std::nullopt;
         }
         out.Put(static_cast<std::uint32_t>(sprite.name.size()));
         out.PutBytes(sprite.name.data(), sprite.name.size());
@@ -106,7 +105,14 @@ bool WriteSpriteAtlas(const std::filesystem::path& file, const SpriteAtlas& atla
     }
     out.PutBytes(texture->rgba.data(), texture->rgba.size());
     out.Put(Checksum(out.Data()));
+    return std::move(out.Data());
+}
 
+bool WriteSpriteAtlas(const std::filesystem::path& file, const SpriteAtlas& atlas, std::uint64_t key,
+                      std::string& error) {
+    const std::optional<std::vector<std::uint8_t>> bytes =
+        EncodeSpriteAtlas(atlas, key, file.string(), error);
+    if (!bytes) return false;
     std::error_code ec;
     if (file.has_parent_path()) std::filesystem::create_directories(file.parent_path(), ec);
     if (ec) {
@@ -117,8 +123,8 @@ bool WriteSpriteAtlas(const std::filesystem::path& file, const SpriteAtlas& atla
     partial += ".partial";
     {
         std::ofstream stream(partial, std::ios::binary | std::ios::trunc);
-        stream.write(reinterpret_cast<const char*>(out.Data().data()),
-                     static_cast<std::streamsize>(out.Data().size()));
+        stream.write(reinterpret_cast<const char*>(bytes->data()),
+                     static_cast<std::streamsize>(bytes->size()));
         stream.close();
         if (!stream) {
             std::filesystem::remove(partial, ec);
@@ -161,6 +167,11 @@ std::optional<SpriteAtlas> ReadSpriteAtlas(const std::filesystem::path& file, st
         }
     }
 
+    return DecodeSpriteAtlas(bytes, key, name, error);
+}
+
+std::optional<SpriteAtlas> DecodeSpriteAtlas(std::span<const std::uint8_t> bytes, std::uint64_t key,
+                                             const std::string& name, std::string& error) {
     Reader in(bytes);
     std::array<char, 8> magic{};
     if (!in.GetBytes(magic.data(), magic.size()) || magic != kMagic) {
@@ -204,6 +215,13 @@ std::optional<SpriteAtlas> ReadSpriteAtlas(const std::filesystem::path& file, st
         return std::nullopt;
     }
 
+    // Nothing is made for pixels the file does not hold.
+    const std::size_t pixelBytes = std::size_t{width} * height * 4;
+    if (body.Left() < pixelBytes) {
+        error = fmt::format("{}: pixels: {} bytes left where {} x {} needs {}", name, body.Left(), width,
+                            height, pixelBytes);
+        return std::nullopt;
+    }
     SpriteAtlas atlas;
     atlas.texture = MakeTexture(static_cast<int>(width), static_cast<int>(height));
     atlas.sprites.reserve(count);

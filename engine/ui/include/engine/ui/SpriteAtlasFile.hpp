@@ -13,7 +13,9 @@
 #include <cstdint>
 #include <filesystem>
 #include <optional>
+#include <span>
 #include <string>
+#include <vector>
 
 namespace engine::ui {
 
@@ -22,6 +24,15 @@ namespace engine::ui {
 /// set, when it could not be written.
 bool WriteSpriteAtlas(const std::filesystem::path& file, const SpriteAtlas& atlas, std::uint64_t key,
                       std::string& error);
+
+/// The bytes WriteSpriteAtlas writes; nullopt, with `error` naming `name`, when the atlas cannot be
+/// written (no texture, or a size, a sprite count or a name out of range).
+std::optional<std::vector<std::uint8_t>> EncodeSpriteAtlas(const SpriteAtlas& atlas, std::uint64_t key,
+                                                           const std::string& name, std::string& error);
+
+/// Reads an atlas from the bytes of a file; errors name the file as `name`.
+std::optional<SpriteAtlas> DecodeSpriteAtlas(std::span<const std::uint8_t> bytes, std::uint64_t key,
+                                             const std::string& name, std::string& error);
 
 /// Reads an atlas written under `key`. The texture gets a fresh id; every sprite shares it.
 /// nullopt, with `error` naming the file and what is wrong, when the file is missing, was written
