@@ -111,6 +111,9 @@ class PhysicsScene {
     void Hide(ColliderState& state);
     /// Shows a hidden object again, attached to `owner` (static when nullptr).
     void Reveal(ColliderState& state, BodyState* owner);
+    /// Tags the collider's simulation object with its record and owner, sets its flags (static or
+    /// kinematic, trigger) and poses it where its transform is.
+    void TagAndPose(ColliderState& state, BodyState* owner);
     /// Adds the broad-phase pairs an object revealed in place would have found on creation.
     void FindPairsOf(btCollisionObject& object);
     void UnparkBody(BodyState& body);

@@ -73,6 +73,19 @@ void PhysicsScene::Build(ColliderState& state) {
     state.builtScale = scale;
 }
 
+void PhysicsScene::TagAndPose(ColliderState& state, BodyState* owner) {
+    btCollisionObject& object = *state.object;
+    state.tag = ObjectTag{&state, owner};
+    object.setUserPointer(&state.tag);
+    int flags =
+        owner != nullptr ? btCollisionObject::CF_KINEMATIC_OBJECT : btCollisionObject::CF_STATIC_OBJECT;
+    if (state.trigger) flags |= btCollisionObject::CF_NO_CONTACT_RESPONSE;
+    object.setCollisionFlags(flags);
+    const btTransform pose = ColliderPose(state).ToBt();
+    object.setWorldTransform(pose);
+    object.setInterpolationWorldTransform(pose);
+}
+
 void PhysicsScene::Attach(ColliderState& state, BodyState* owner) {
     state.body = owner;
     if (!state.built.shape) return;  // nothing to simulate until it gets a shape
@@ -87,15 +100,7 @@ void PhysicsScene::Attach(ColliderState& state, BodyState* owner) {
     if (!state.object) state.object = std::make_unique<btCollisionObject>();
     btCollisionObject& object = *state.object;
     object.setCollisionShape(state.built.shape.get());
-    state.tag = ObjectTag{&state, owner};
-    object.setUserPointer(&state.tag);
-    int flags =
-        owner != nullptr ? btCollisionObject::CF_KINEMATIC_OBJECT : btCollisionObject::CF_STATIC_OBJECT;
-    if (state.trigger) flags |= btCollisionObject::CF_NO_CONTACT_RESPONSE;
-    object.setCollisionFlags(flags);
-    const btTransform pose = ColliderPose(state).ToBt();
-    object.setWorldTransform(pose);
-    object.setInterpolationWorldTransform(pose);
+    TagAndPose(state, owner);
     world_->addCollisionObject(&object);
     ++insertedSinceSort_;
     // Never simulated itself: Sync moves it and refreshes its bounds.
@@ -176,15 +181,7 @@ void PhysicsScene::Hide(ColliderState& state) {
 void PhysicsScene::Reveal(ColliderState& state, BodyState* owner) {
     btCollisionObject& object = *state.object;
     state.body = owner;
-    state.tag = ObjectTag{&state, owner};
-    object.setUserPointer(&state.tag);
-    int flags =
-        owner != nullptr ? btCollisionObject::CF_KINEMATIC_OBJECT : btCollisionObject::CF_STATIC_OBJECT;
-    if (state.trigger) flags |= btCollisionObject::CF_NO_CONTACT_RESPONSE;
-    object.setCollisionFlags(flags);
-    const btTransform pose = ColliderPose(state).ToBt();
-    object.setWorldTransform(pose);
-    object.setInterpolationWorldTransform(pose);
+    TagAndPose(state, owner);
     RefreshMovedBounds(object);
     object.forceActivationState(ISLAND_SLEEPING);
     if (owner != nullptr) owner->followers.push_back(&state);
