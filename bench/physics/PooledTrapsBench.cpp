@@ -17,6 +17,23 @@
 
 namespace {
 
+// Times switching the pool off for a fixed step and on again, after one cycle that lets every
+// object be switched once, and counts the allocations per cycle.
+void MeasureSwitching(benchmark::State& state, engine::World& world,
+                      const std::vector<engine::GameObject*>& pool) {
+    const auto cycle = [&] {
+        for (engine::GameObject* object : pool) object->SetActive(false);
+        world.Step(0.02f);
+        for (engine::GameObject* object : pool) object->SetActive(true);
+        world.Step(0.02f);
+    };
+    cycle();
+    const bench::AllocationScope allocations;
+    for (auto _ : state) cycle();
+    state.counters["allocs/cycle"] = benchmark::Counter(static_cast<double>(allocations.Count()) /
+                                                        static_cast<double>(state.iterations()));
+}
+
 void BM_SwitchPooledTraps(benchmark::State& state) {
     engine::World world;
     world.AddSystem<engine::PhysicsWorld>();
@@ -30,17 +47,7 @@ void BM_SwitchPooledTraps(benchmark::State& state) {
         world.CreateGameObject("base", &trap.GetTransform()).AddComponent<engine::BoxCollider>();
         pool.push_back(&trap);
     }
-    const auto cycle = [&] {
-        for (engine::GameObject* trap : pool) trap->SetActive(false);
-        world.Step(0.02f);
-        for (engine::GameObject* trap : pool) trap->SetActive(true);
-        world.Step(0.02f);
-    };
-    cycle();
-    const bench::AllocationScope allocations;
-    for (auto _ : state) cycle();
-    state.counters["allocs/cycle"] = benchmark::Counter(static_cast<double>(allocations.Count()) /
-                                                        static_cast<double>(state.iterations()));
+    MeasureSwitching(state, world, pool);
 }
 BENCHMARK(BM_SwitchPooledTraps)->Unit(benchmark::kMicrosecond);
 
@@ -65,17 +72,7 @@ void BM_SwitchPooledFigures(benchmark::State& state) {
         }
         pool.push_back(&root);
     }
-    const auto cycle = [&] {
-        for (engine::GameObject* figure : pool) figure->SetActive(false);
-        world.Step(0.02f);
-        for (engine::GameObject* figure : pool) figure->SetActive(true);
-        world.Step(0.02f);
-    };
-    cycle();
-    const bench::AllocationScope allocations;
-    for (auto _ : state) cycle();
-    state.counters["allocs/cycle"] = benchmark::Counter(static_cast<double>(allocations.Count()) /
-                                                        static_cast<double>(state.iterations()));
+    MeasureSwitching(state, world, pool);
 }
 BENCHMARK(BM_SwitchPooledFigures)->Unit(benchmark::kMicrosecond);
 
