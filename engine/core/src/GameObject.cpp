@@ -28,6 +28,7 @@ Component& GameObject::Attach(std::unique_ptr<Component> component) {
     Component& ref = *component;
     ref.gameObject_ = this;
     components_.push_back(std::move(component));
+    if (ref.TakesTriggerCalls()) ++triggerListeners_;
     world_->Register(ref);
     return ref;
 }

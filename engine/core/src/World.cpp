@@ -263,6 +263,7 @@ void World::DestroyComponentNow(Component& component) {
     StopRoutines(component);
     if (component.created_) component.OnDestroy();
     Unqueue(component);
+    if (component.TakesTriggerCalls()) --component.gameObject_->triggerListeners_;
     auto& list = component.gameObject_->components_;
     list.erase(std::remove_if(list.begin(), list.end(), [&](const auto& p) { return p.get() == &component; }),
                list.end());

@@ -143,7 +143,7 @@ class PhysicsScene {
     // Triggers (PhysicsSceneTriggers.cpp).
     void FindTriggerOverlaps();
     void TestTrigger(ColliderState& trigger);
-    void TestSolidAgainstTriggers(ColliderState& solid, std::uint32_t triggerLayers);
+    void TestSolidAgainstTriggers(ColliderState& solid, std::uint32_t heardLayers);
     bool Touching(ColliderState& trigger, const btCollisionObject& other, const btCollisionShape& shape,
                   const btTransform& transform, int childIndex);
 

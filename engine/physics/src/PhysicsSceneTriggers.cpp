@@ -7,6 +7,7 @@
 
 #include "engine/core/GameObject.hpp"
 #include "engine/physics/Collider.hpp"
+#include "engine/physics/Rigidbody.hpp"
 
 #include <BulletCollision/BroadphaseCollision/btCollisionAlgorithm.h>
 #include <BulletCollision/CollisionDispatch/btCollisionObjectWrapper.h>
@@ -57,6 +58,12 @@ std::optional<bool> ConvexTouch(const btCollisionShape& a, const btTransform& ta
     return std::nullopt;  // the search failed: the full test decides
 }
 
+// Whether a component of the collider's object, or of its body's object, may take trigger calls.
+bool Heard(const ColliderState& c) {
+    if (c.collider.GetGameObject().MayTakeTriggerCalls()) return true;
+    return c.body != nullptr && c.body->rigidbody.GetGameObject().MayTakeTriggerCalls();
+}
+
 }  // namespace
 
 void PhysicsScene::FindTriggerOverlaps() {
@@ -65,11 +72,17 @@ void PhysicsScene::FindTriggerOverlaps() {
     solidScratch_.clear();
     triggerCandidates_ = 0;
     std::uint32_t triggerLayers = 0;
+    bool anyUnheard = false;
     for (auto& c : colliders_) {
         if (!c->trigger || !c->inWorld || c->parked) continue;
+        c->heard = Heard(*c);
+        anyUnheard |= !c->heard;
         triggerScratch_.push_back(c.get());
         triggerLayers |= 1u << static_cast<unsigned>(c->collider.GetGameObject().Layer());
     }
+    // Nobody hears a pair of which no side is heard, so such pairs are not looked for. A trigger
+    // nobody hears does not look around itself: heard triggers find it in their passes, and heard
+    // solids look for it.
     // Triggers of a layer that meets no trigger layer ("lone" triggers) pair with solid colliders
     // only. When they outnumber the solids that could meet them, those solids look for them
     // instead: a crowd of overlapping triggers then costs one walk per solid, rather than one walk
@@ -83,22 +96,34 @@ void PhysicsScene::FindTriggerOverlaps() {
     }
     std::size_t loneTriggers = 0;
     for (const ColliderState* trigger : triggerScratch_)
-        loneTriggers += lone >> trigger->collider.GetGameObject().Layer() & 1u;
-    if (loneTriggers > 0)
-        for (auto& c : colliders_)
-            if (!c->trigger && (meetLone >> c->collider.GetGameObject().Layer() & 1u) != 0 &&
-                ((c->inWorld && !c->parked) ||
-                 (c->childIndex >= 0 && c->body != nullptr && c->body->inWorld)))
-                solidScratch_.push_back(c.get());  // a part of a body is in the world with its body
-    const bool fromSolids = solidScratch_.size() < loneTriggers;
+        loneTriggers += trigger->heard && (lone >> trigger->collider.GetGameObject().Layer() & 1u) != 0;
+    if (loneTriggers > 0 || anyUnheard)
+        for (auto& c : colliders_) {
+            if (c->trigger) continue;
+            // A part of a body is in the world with its body.
+            const bool inWorld =
+                (c->inWorld && !c->parked) || (c->childIndex >= 0 && c->body != nullptr && c->body->inWorld);
+            if (!inWorld) continue;
+            c->heard = Heard(*c);
+            const bool meetsLone =
+                loneTriggers > 0 && (meetLone >> c->collider.GetGameObject().Layer() & 1u) != 0;
+            if (meetsLone || (anyUnheard && c->heard)) solidScratch_.push_back(c.get());
+        }
+    std::size_t loneSolids = 0;
+    for (const ColliderState* solid : solidScratch_)
+        loneSolids += (meetLone >> solid->collider.GetGameObject().Layer() & 1u) != 0;
+    const bool fromSolids = loneSolids < loneTriggers;
     for (ColliderState* trigger : triggerScratch_)
-        if (!fromSolids || (lone >> trigger->collider.GetGameObject().Layer() & 1u) == 0)
+        if (trigger->heard && (!fromSolids || (lone >> trigger->collider.GetGameObject().Layer() & 1u) == 0))
             TestTrigger(*trigger);
-    if (fromSolids)
-        for (ColliderState* solid : solidScratch_) TestSolidAgainstTriggers(*solid, lone);
+    for (ColliderState* solid : solidScratch_) {
+        const bool meetsLone = (meetLone >> solid->collider.GetGameObject().Layer() & 1u) != 0;
+        if ((fromSolids && meetsLone) || (anyUnheard && solid->heard))
+            TestSolidAgainstTriggers(*solid, fromSolids ? lone : 0u);
+    }
 }
 
-void PhysicsScene::TestSolidAgainstTriggers(ColliderState& solid, std::uint32_t triggerLayers) {
+void PhysicsScene::TestSolidAgainstTriggers(ColliderState& solid, std::uint32_t heardLayers) {
     // A solid is a standalone object or one part of its body's compound shape.
     const btCollisionObject* object = solid.object.get();
     const btCollisionShape* shape = nullptr;
@@ -121,9 +146,12 @@ void PhysicsScene::TestSolidAgainstTriggers(ColliderState& solid, std::uint32_t 
         if (tag == nullptr || tag->collider == nullptr) return;
         ColliderState& trigger = *tag->collider;
         if (!trigger.trigger || !trigger.inWorld || trigger.parked) return;
-        if ((triggerLayers >> trigger.collider.GetGameObject().Layer() & 1u) == 0) return;
+        // This pass finds the heard triggers of the given layers, and the unheard ones when the
+        // solid is heard; the others are found by the triggers' own passes, or by nobody.
+        const int triggerLayer = trigger.collider.GetGameObject().Layer();
+        if (trigger.heard ? (heardLayers >> triggerLayer & 1u) == 0 : !solid.heard) return;
         if (trigger.body != nullptr && own != nullptr && own->body == trigger.body) return;
-        if (!layers_.Collide(layer, trigger.collider.GetGameObject().Layer())) return;
+        if (!layers_.Collide(layer, triggerLayer)) return;
         if (Touching(trigger, *object, *shape, transform,
                      object == solid.object.get() ? -1 : solid.childIndex))
             triggers_.Found(trigger, solid);
@@ -138,8 +166,9 @@ void PhysicsScene::TestTrigger(ColliderState& trigger) {
     const int layer = trigger.collider.GetGameObject().Layer();
     auto consider = [&](ColliderState& other, const btCollisionObject& object, const btCollisionShape& shape,
                         const btTransform& transform, int childIndex) {
-        // Two triggers meet once: in the pass of the one created first.
-        if (other.trigger && other.collider.Id() < trigger.collider.Id()) return;
+        // Two heard triggers meet once: in the pass of the one created first. One nobody hears
+        // has no pass of its own.
+        if (other.trigger && other.heard && other.collider.Id() < trigger.collider.Id()) return;
         if (!layers_.Collide(layer, other.collider.GetGameObject().Layer())) return;
         if (Touching(trigger, object, shape, transform, childIndex)) triggers_.Found(trigger, other);
     };

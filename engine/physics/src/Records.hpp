@@ -53,6 +53,9 @@ struct ColliderState {
     // Switched off: the record, its shape and its object are kept for the next switch on. A parked
     // standalone object stays in the broad phase without a tag, so walks, pairs and queries pass it.
     bool parked = false;
+    // Whether a component of the collider's object or its body's object may take trigger calls;
+    // worked out by each trigger pass.
+    bool heard = true;
     std::uint64_t syncedVersion = 0;
     std::size_t slot = 0;
 };

@@ -45,6 +45,7 @@ TEST_F(TemplateTest, InstantiatesTreeWithFieldsAndReferencesToItsOwnCopies) {
     EXPECT_EQ(door->_frame.Get(), &a->GetTransform().Find("Frame")->GetGameObject());
     EXPECT_EQ(door->_twin.Get(), a->GetTransform().Find("Other")->GetGameObject().GetComponent<Door>());
     EXPECT_TRUE(door->pivotSeenOnCreate) << "OnCreate runs once references are set";
+    EXPECT_FALSE(door->TakesTriggerCalls()) << "known from its class, as for AddComponent<Door>()";
     Door* doorB = b->GetTransform().Find("Door")->GetGameObject().GetComponent<Door>();
     EXPECT_EQ(doorB->_pivot.Get(), b->GetTransform().Find("Frame")) << "each instance refers to its own copy";
     EXPECT_FALSE(a->GetTransform().Find("Other")->GetGameObject().ActiveSelf());

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <functional>
+#include <string>
 #include <utility>
 
 namespace engine::test {
@@ -271,6 +272,36 @@ TEST_F(TriggerTest, EachPartOfABodyIsItsOwnPair) {
     cart.GetTransform().SetPosition({1.4f, 0, 0});  // the back part stays inside
     Steps(1);
     EXPECT_EQ(Take(), (Lines{"Zone exit:Front", "Cart exit:Zone"}));
+}
+
+// Overlapping triggers on bodies of their own that nobody hears, as a figure's limbs are: no pass
+// looks around them, what is heard still meets them whichever was made first, and a listener that
+// arrives hears the overlaps from then on.
+TEST_F(TriggerTest, TriggersNobodyHearsAreLookedForOnlyByWhatIsHeard) {
+    std::vector<BoxCollider*> limbs;
+    for (int i = 0; i < 100; ++i) {
+        BoxCollider& limb =
+            Box("Limb" + std::to_string(i), {0.11f * static_cast<float>(i), 0, 0}, {0.5f, 0.5f, 0.5f});
+        limb.SetTrigger(true);
+        limb.GetGameObject().AddComponent<Rigidbody>().SetKinematic(true);
+        limbs.push_back(&limb);
+    }
+    Box("Crate", {0, 0, 0}, {0.2f, 0.2f, 0.2f});  // a solid nobody hears either
+    Steps(2);
+    EXPECT_EQ(physics.LastStepTriggerCandidates(), 0u);
+    Zone("Zone", {12.05f, 0, 0});  // around the last limb only
+    Ball("Ball", {-0.45f, 0, 0});  // at the first limb only
+    Steps(1);
+    EXPECT_EQ(Take(), (Lines{"Ball enter:Limb0", "Zone enter:Limb99"}));
+    EXPECT_LE(physics.LastStepTriggerCandidates(), 10u) << "the zone's and the ball's walks alone";
+    limbs[50]->GetGameObject().AddComponent<TriggerLog>(lines);
+    Steps(1);
+    EXPECT_EQ(Take(), (Lines{"Limb50 enter:Limb46", "Limb50 enter:Limb47", "Limb50 enter:Limb48",
+                             "Limb50 enter:Limb49", "Limb50 enter:Limb51", "Limb50 enter:Limb52",
+                             "Limb50 enter:Limb53", "Limb50 enter:Limb54"}));
+    limbs[99]->SetEnabled(false);
+    Steps(1);
+    EXPECT_EQ(Take(), (Lines{"Zone exit:Limb99"}));
 }
 
 }  // namespace

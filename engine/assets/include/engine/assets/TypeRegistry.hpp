@@ -42,7 +42,11 @@ class TypeRegistry {
         if constexpr (std::is_base_of_v<Component, T>) {
             static_assert(std::is_default_constructible_v<T>,
                           "registered components need a default constructor");
-            info.createComponent = [] { return std::unique_ptr<Component>(std::make_unique<T>()); };
+            info.createComponent = [] {
+                auto component = std::make_unique<T>();
+                TriggerHooks<T>::Mark(*component);
+                return std::unique_ptr<Component>(std::move(component));
+            };
         } else if constexpr (std::is_base_of_v<DataAsset, T>) {
             info.createAsset = [] { return std::unique_ptr<DataAsset>(std::make_unique<T>()); };
         }

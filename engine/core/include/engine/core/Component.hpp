@@ -15,6 +15,7 @@
 #include <cstddef>
 #include <cstdint>
 #include <string_view>
+#include <type_traits>
 #include <vector>
 
 namespace engine {
@@ -23,6 +24,8 @@ class Collider;
 class GameObject;
 class Transform;
 class World;
+template <class T>
+struct TriggerHooks;
 
 class Component : public Object {
   public:
@@ -50,6 +53,9 @@ class Component : public Object {
     /// Trigger notifications, called by the physics layer with the other collider.
     void NotifyTriggerEnter(Collider& other);
     void NotifyTriggerExit(Collider& other);
+    /// False for a component whose class overrides neither trigger hook (see `TriggerHooks`): the
+    /// physics need not find trigger overlaps for it.
+    bool TakesTriggerCalls() const { return takesTriggerCalls_; }
 
   protected:
     Component() = default;
@@ -77,6 +83,8 @@ class Component : public Object {
   private:
     friend class World;
     friend class GameObject;
+    template <class T>
+    friend struct TriggerHooks;
 
     GameObject* gameObject_ = nullptr;
     bool enabled_ = true;
@@ -85,11 +93,33 @@ class Component : public Object {
     bool live_ = false;              // OnEnable delivered and no OnDisable since
     bool startQueued_ = false;       // waiting in the world's start list
     bool frameCalls_ = true;         // takes OnUpdate and the other per-frame calls
+    bool takesTriggerCalls_ = true;  // set from the class when made through a template
     std::uint8_t unusedHooks_ = 0;   // per-frame hooks found not overridden (bits of FrameHook)
     std::size_t index_ = 0;          // position in the world's component list
     std::size_t callSlots_[3] = {};  // position in each of the world's per-frame lists
     std::size_t startSlot_ = 0;      // position in the world's start list, while queued
     std::size_t awaitSlot_ = 0;      // position in the world's list awaiting OnCreate
+};
+
+/// Whether components of class T override a trigger hook, found at compile time: `&T::OnTriggerEnter`
+/// names Component's own empty hook unless a class between them declares one. A hook declared
+/// where this cannot see it (a protected override) counts as overridden.
+template <class T>
+struct TriggerHooks {
+    static constexpr bool Overridden() {
+        if constexpr (requires {
+                          &T::OnTriggerEnter;
+                          &T::OnTriggerExit;
+                      }) {
+            using Hook = void (Component::*)(Collider&);
+            return !std::is_same_v<decltype(&T::OnTriggerEnter), Hook> ||
+                   !std::is_same_v<decltype(&T::OnTriggerExit), Hook>;
+        } else {
+            return true;
+        }
+    }
+    /// Marks a component of class T before it is attached.
+    static void Mark(Component& component) { component.takesTriggerCalls_ = Overridden(); }
 };
 
 }  // namespace engine

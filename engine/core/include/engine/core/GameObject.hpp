@@ -44,6 +44,7 @@ class GameObject final : public Object {
         static_assert(std::is_base_of_v<Component, T>);
         auto component = std::make_unique<T>(std::forward<Args>(args)...);
         T& ref = *component;
+        TriggerHooks<T>::Mark(ref);
         Attach(std::move(component));
         return ref;
     }
@@ -91,6 +92,9 @@ class GameObject final : public Object {
     }
 
     const std::vector<std::unique_ptr<Component>>& Components() const { return components_; }
+    /// Whether a component of the object takes trigger calls (`Component::TakesTriggerCalls`);
+    /// the physics find no trigger overlaps that nobody hears.
+    bool MayTakeTriggerCalls() const { return triggerListeners_ > 0; }
 
   private:
     friend class World;
@@ -103,7 +107,8 @@ class GameObject final : public Object {
     std::string name_;
     std::vector<std::unique_ptr<Component>> components_;
     Transform* transform_ = nullptr;
-    std::size_t slot_ = 0;  // index in the world's object table
+    std::size_t slot_ = 0;              // index in the world's object table
+    std::size_t triggerListeners_ = 0;  // components that may take trigger calls
     int layer_ = 0;
     bool activeSelf_ = true;
     bool activeInHierarchy_ = false;
