@@ -32,11 +32,11 @@ void LayerNearCallback(btBroadphasePair& pair, btCollisionDispatcher& dispatcher
     btCollisionDispatcher::defaultNearCallback(pair, dispatcher, info);
 }
 
+}  // namespace
+
 bool IsDynamicBody(const ObjectTag& tag) {
     return tag.collider == nullptr && tag.body != nullptr && tag.body->dynamic;
 }
-
-}  // namespace
 
 const ObjectTag* TagOf(const btCollisionObject* object) {
     return object != nullptr ? static_cast<const ObjectTag*>(object->getUserPointer()) : nullptr;

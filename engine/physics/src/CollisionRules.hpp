@@ -14,6 +14,8 @@ const ObjectTag* TagOf(const btCollisionObject* object);
 /// The layer a whole simulation object collides on: its collider's, or its body's object's.
 int LayerOf(const ObjectTag& tag);
 bool IsTriggerObject(const ObjectTag& tag);
+/// A body's own simulation object, simulated under forces.
+bool IsDynamicBody(const ObjectTag& tag);
 
 /// Solid contacts only: triggers are found by their own pass, and at least one side must be a
 /// dynamic body (static and kinematic things do not push each other).

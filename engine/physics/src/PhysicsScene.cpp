@@ -47,7 +47,7 @@ class PhysicsScene::RemovalExits {
 PhysicsScene::PhysicsScene()
     : configuration_(std::make_unique<btDefaultCollisionConfiguration>()),
       dispatcher_(std::make_unique<LayerDispatcher>(configuration_.get(), layers_)),
-      broadphase_(std::make_unique<btDbvtBroadphase>()),
+      broadphase_(std::make_unique<Broadphase>(static_cast<PairSearchRule&>(*this))),
       solver_(std::make_unique<btSequentialImpulseConstraintSolver>()),
       world_(std::make_unique<btDiscreteDynamicsWorld>(dispatcher_.get(), broadphase_.get(), solver_.get(),
                                                        configuration_.get())) {
@@ -209,6 +209,7 @@ void PhysicsScene::ParkBody(Rigidbody& rigidbody) {
         return;
     }
     DropJointsOf(*body);
+    dynamicLeavesStale_ = true;
     body->parked = true;  // first: the riders handed on look for an owner other than this body
     HandOnRiders(*body);
     moved_.Unwatch(rigidbody.GetTransform(), *body);
@@ -227,6 +228,7 @@ void PhysicsScene::RemoveBody(Rigidbody& rigidbody) {
     ++revision_;
     BodyState* body = rigidbody.state_;
     if (body == nullptr) return;
+    dynamicLeavesStale_ = true;
     if (!body->parked) {
         DropJointsOf(*body);
         body->parked = true;
@@ -271,6 +273,7 @@ void PhysicsScene::HandOnRiders(BodyState& body) {
 
 void PhysicsScene::ApplyBodySettings(BodyState& state) {
     ++revision_;
+    dynamicLeavesStale_ = true;
     const Rigidbody& rb = state.rigidbody;
     btRigidBody& body = *state.body;
     if (state.inWorld) world_->removeRigidBody(&body);

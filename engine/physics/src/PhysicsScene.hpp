@@ -2,6 +2,7 @@
 // The simulation behind a PhysicsWorld: the dynamics world, the records of every registered
 // collider, body and joint, the transform sync, the fixed step, trigger tracking and queries.
 
+#include "Broadphase.hpp"
 #include "CollisionRules.hpp"
 #include "LayerMatrix.hpp"
 #include "MassProperties.hpp"
@@ -31,7 +32,7 @@ class Rigidbody;
 
 namespace engine::detail {
 
-class PhysicsScene {
+class PhysicsScene final : private PairSearchRule {
   public:
     PhysicsScene();
     ~PhysicsScene();
@@ -162,7 +163,7 @@ class PhysicsScene {
     PairFilter pairFilter_;
     std::unique_ptr<btDefaultCollisionConfiguration> configuration_;
     std::unique_ptr<LayerDispatcher> dispatcher_;
-    std::unique_ptr<btDbvtBroadphase> broadphase_;
+    std::unique_ptr<Broadphase> broadphase_;
     std::unique_ptr<btSequentialImpulseConstraintSolver> solver_;
     std::unique_ptr<btDiscreteDynamicsWorld> world_;
 
@@ -191,6 +192,15 @@ class PhysicsScene {
     class RemovalExits;
     btNodeStack nodeStack_;  // reused by every broad-phase walk
     std::uint64_t revision_ = 0;
+
+    // The broad-phase leaves of the dynamic bodies in the world, gathered again after bodies were
+    // added, removed, re-registered or switched on or off: a moving leaf that is neither a trigger
+    // nor a dynamic body can only pair with one of these.
+    bool MayFindPairs(const btBroadphaseProxy& proxy, const btVector3& aabbMin, const btVector3& aabbMax,
+                      const btVector3& reach) override;
+    void GatherDynamicLeaves();
+    std::vector<const btDbvtProxy*> dynamicLeaves_;
+    bool dynamicLeavesStale_ = true;
 };
 
 }  // namespace engine::detail

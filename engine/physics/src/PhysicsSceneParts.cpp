@@ -202,6 +202,7 @@ void PhysicsScene::RefreshMovedBounds(btCollisionObject& object) {
 }
 
 void PhysicsScene::UnparkBody(BodyState& body) {
+    dynamicLeavesStale_ = true;
     body.parked = false;
     Transform& t = body.rigidbody.GetTransform();
     body.syncedVersion = t.Version();
@@ -237,6 +238,31 @@ void PhysicsScene::FindPairsOf(btCollisionObject& object) {
             pairs.addOverlappingPair(own, proxy);  // filtered by the pair rules
     };
     VisitBox(*broadphase_, nodeStack_, own->m_aabbMin, own->m_aabbMax, visit);
+}
+
+bool PhysicsScene::MayFindPairs(const btBroadphaseProxy& proxy, const btVector3& aabbMin,
+                                const btVector3& aabbMax, const btVector3& reach) {
+    // The filter keeps a pair only with a dynamic body on one side and no trigger on either; an
+    // untagged (switched off) object pairs with nothing.
+    const ObjectTag* tag = TagOf(static_cast<const btCollisionObject*>(proxy.m_clientObject));
+    if (tag == nullptr || IsTriggerObject(*tag)) return false;
+    if (IsDynamicBody(*tag)) return true;
+    if (dynamicLeavesStale_) GatherDynamicLeaves();
+    // Past a few dozen dynamic bodies, the search of the trees is the quicker way to know.
+    constexpr std::size_t kMostLeavesChecked = 64;
+    if (dynamicLeaves_.size() > kMostLeavesChecked) return true;
+    const btDbvtVolume bounds = btDbvtVolume::FromMM(aabbMin - reach, aabbMax + reach);
+    for (const btDbvtProxy* leaf : dynamicLeaves_)
+        if (Intersect(bounds, leaf->leaf->volume)) return true;
+    return false;
+}
+
+void PhysicsScene::GatherDynamicLeaves() {
+    dynamicLeaves_.clear();
+    for (const auto& body : bodies_)
+        if (body->dynamic && body->inWorld && !body->parked && body->body->getBroadphaseHandle() != nullptr)
+            dynamicLeaves_.push_back(static_cast<const btDbvtProxy*>(body->body->getBroadphaseHandle()));
+    dynamicLeavesStale_ = false;
 }
 
 void PhysicsScene::ApplyMass(BodyState& state) {

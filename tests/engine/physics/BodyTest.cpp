@@ -3,12 +3,14 @@
 #include "engine/log/LogCapture.hpp"
 
 #include <array>
+#include <functional>
+#include <vector>
 
 namespace engine::test {
 namespace {
 
 class BodyTest : public PhysicsTest {
-  protected:
+  public:
     Rigidbody& Body(const std::string& name, const glm::vec3& position, float mass = 1.0f) {
         GameObject& go = Object(name, position);
         go.AddComponent<SphereCollider>().SetRadius(0.5f);
@@ -78,6 +80,60 @@ TEST_F(BodyTest, KinematicBodyFollowsItsTransformAndPushesDynamicOnes) {
     ExpectNear(pusher.GetTransform().Position(), {0, 0.5f, 0});
     EXPECT_NEAR(pusher.Velocity().x, 2.5f, 0.05f);       // taken from its motion
     EXPECT_GT(crate.GetTransform().Position().x, 0.9f);  // pushed ahead
+}
+
+// The pusher comes from far off, where its moves find nothing to pair with, and meets a crate
+// that became a dynamic body in one way or another shortly before.
+TEST_F(BodyTest, AKinematicBodyFromAfarPushesADynamicOneHoweverItCameToBe) {
+    struct Case {
+        const char* name;
+        std::function<Rigidbody&(BodyTest&)> make;
+    };
+    const std::vector<Case> cases = {
+        {"asleep since long",
+         [](BodyTest& t) -> Rigidbody& {
+             Rigidbody& crate = t.Body("crate", {0, 0.5f, 0});
+             t.Steps(200);
+             EXPECT_TRUE(crate.IsSleeping());
+             return crate;
+         }},
+        {"kinematic until now",
+         [](BodyTest& t) -> Rigidbody& {
+             Rigidbody& crate = t.Body("crate", {0, 0.5f, 0});
+             crate.SetKinematic(true);
+             t.Steps(5);
+             crate.SetKinematic(false);
+             return crate;
+         }},
+        {"switched off and on",
+         [](BodyTest& t) -> Rigidbody& {
+             Rigidbody& crate = t.Body("crate", {0, 0.5f, 0});
+             t.Steps(5);
+             crate.SetEnabled(false);
+             t.Steps(1);
+             crate.SetEnabled(true);
+             return crate;
+         }},
+        {"made as the pusher sets off",
+         [](BodyTest& t) -> Rigidbody& {
+             return t.Body("crate", {0, 0.5f, 0});
+         }},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        GameObject& floor = Floor("floor", 0.0f, 40.0f).GetGameObject();
+        Rigidbody& pusher = Body("pusher", {-8, 0.5f, 0});
+        pusher.SetKinematic(true);
+        Steps(2);
+        Rigidbody& crate = c.make(*this);
+        for (int i = 0; i < 160; ++i) {
+            pusher.GetTransform().SetPosition({-8.0f + 0.05f * float(i + 1), 0.5f, 0});
+            Steps(1);
+        }
+        EXPECT_GT(crate.GetTransform().Position().x, 0.9f);
+        for (GameObject* object : {&floor, &pusher.GetGameObject(), &crate.GetGameObject()})
+            world.DestroyImmediate(*object);
+    }
 }
 
 TEST_F(BodyTest, SleepingBodyWakesWhenItsSupportMovesOrGoes) {
