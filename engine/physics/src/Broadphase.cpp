@@ -1,5 +1,7 @@
 #include "Broadphase.hpp"
 
+#include "PhysicsScene.hpp"
+
 namespace engine::detail {
 
 void Broadphase::setAabb(btBroadphaseProxy* proxy, const btVector3& aabbMin, const btVector3& aabbMax,
@@ -8,7 +10,7 @@ void Broadphase::setAabb(btBroadphaseProxy* proxy, const btVector3& aabbMin, con
     // prediction is set.
     const btVector3 motion = (proxy->m_aabbMax - proxy->m_aabbMin) * (btScalar(0.5) * btFabs(m_prediction));
     const btVector3 reach = btVector3(gDbvtMargin, gDbvtMargin, gDbvtMargin) + motion;
-    if (rule_.MayFindPairs(*proxy, aabbMin, aabbMax, reach)) {
+    if (scene_.MayFindPairs(*proxy, aabbMin, aabbMax, reach)) {
         btDbvtBroadphase::setAabb(proxy, aabbMin, aabbMax, dispatcher);
         return;
     }

@@ -8,25 +8,17 @@
 
 namespace engine::detail {
 
-class PairSearchRule {
-  public:
-    /// Whether `proxy`, about to move to the bounds given, could make a pair the filter keeps
-    /// with a leaf it would then overlap. `reach` is how far the broad phase pads the bounds.
-    virtual bool MayFindPairs(const btBroadphaseProxy& proxy, const btVector3& aabbMin,
-                              const btVector3& aabbMax, const btVector3& reach) = 0;
-
-  protected:
-    ~PairSearchRule() = default;
-};
+class PhysicsScene;
 
 class Broadphase final : public btDbvtBroadphase {
   public:
-    explicit Broadphase(PairSearchRule& rule) : rule_(rule) {}
+    /// `scene.MayFindPairs` tells whether a moving leaf could make a pair the filter keeps.
+    explicit Broadphase(PhysicsScene& scene) : scene_(scene) {}
     void setAabb(btBroadphaseProxy* proxy, const btVector3& aabbMin, const btVector3& aabbMax,
                  btDispatcher* dispatcher) override;
 
   private:
-    PairSearchRule& rule_;
+    PhysicsScene& scene_;
 };
 
 }  // namespace engine::detail

@@ -14,7 +14,8 @@ namespace engine::detail {
 struct BodyState;
 struct ColliderState;
 
-class MovedTransforms final : public TransformWatcher {
+// Final, and never destroyed through the watcher interface.
+class MovedTransforms final : public TransformWatcher {  // NOLINT(cppcoreguidelines-virtual-class-destructor)
   public:
     struct Entry {
         Transform* transform = nullptr;  // nullptr: a free entry

@@ -47,7 +47,7 @@ class PhysicsScene::RemovalExits {
 PhysicsScene::PhysicsScene()
     : configuration_(std::make_unique<btDefaultCollisionConfiguration>()),
       dispatcher_(std::make_unique<LayerDispatcher>(configuration_.get(), layers_)),
-      broadphase_(std::make_unique<Broadphase>(static_cast<PairSearchRule&>(*this))),
+      broadphase_(std::make_unique<Broadphase>(*this)),
       solver_(std::make_unique<btSequentialImpulseConstraintSolver>()),
       world_(std::make_unique<btDiscreteDynamicsWorld>(dispatcher_.get(), broadphase_.get(), solver_.get(),
                                                        configuration_.get())) {

@@ -32,7 +32,7 @@ class Rigidbody;
 
 namespace engine::detail {
 
-class PhysicsScene final : private PairSearchRule {
+class PhysicsScene {
   public:
     PhysicsScene();
     ~PhysicsScene();
@@ -43,6 +43,10 @@ class PhysicsScene final : private PairSearchRule {
     void SetGravity(const glm::vec3& gravity);
     LayerMatrix& Layers() { return layers_; }
     std::size_t LastTriggerCandidates() const { return triggerCandidates_; }
+    /// Whether `proxy`, about to move to the bounds given, could make a pair the filter keeps
+    /// with a leaf it would then overlap; `reach` is how far the broad phase pads the bounds.
+    bool MayFindPairs(const btBroadphaseProxy& proxy, const btVector3& aabbMin, const btVector3& aabbMax,
+                      const btVector3& reach);
     const LayerMatrix& Layers() const { return layers_; }
 
     // --- Registration, from the components' enable and disable hooks -----------------------
@@ -196,8 +200,6 @@ class PhysicsScene final : private PairSearchRule {
     // The broad-phase leaves of the dynamic bodies in the world, gathered again after bodies were
     // added, removed, re-registered or switched on or off: a moving leaf that is neither a trigger
     // nor a dynamic body can only pair with one of these.
-    bool MayFindPairs(const btBroadphaseProxy& proxy, const btVector3& aabbMin, const btVector3& aabbMax,
-                      const btVector3& reach) override;
     void GatherDynamicLeaves();
     std::vector<const btDbvtProxy*> dynamicLeaves_;
     bool dynamicLeavesStale_ = true;

@@ -15,6 +15,9 @@
 namespace engine::test {
 
 class AssetFixture : public ::testing::Test {
+  public:
+    ~AssetFixture() override { std::filesystem::remove_all(root); }
+
   protected:
     AssetFixture() { RegisterTestTypes(registry); }
     static std::filesystem::path MakeRoot() {
@@ -23,8 +26,6 @@ class AssetFixture : public ::testing::Test {
         std::filesystem::create_directories(dir);
         return dir;
     }
-    ~AssetFixture() override { std::filesystem::remove_all(root); }
-
     void Write(const std::string& path, const std::string& text) {
         const auto file = root / (path + ".json");
         std::filesystem::create_directories(file.parent_path());

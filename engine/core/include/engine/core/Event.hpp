@@ -41,6 +41,8 @@ class Event {
     void Resubscribe(T* object) {
         Handler h = MakeMember<Method>(object);
         Replace([&](const Block* current) {
+            // Owned by the slot once swapped in; Replace deletes it otherwise.
+            // NOLINTNEXTLINE(cppcoreguidelines-owning-memory)
             auto* next = new Block{current != nullptr ? current->handlers : std::vector<Handler>{}, nullptr};
             auto& list = next->handlers;
             for (std::size_t i = list.size(); i-- > 0;) {
