@@ -56,6 +56,10 @@ PhysicsScene::PhysicsScene()
     // Only awake objects get their bounds refreshed by the step; moved ones are refreshed by Sync.
     world_->setForceUpdateAllAabbs(false);
     nodeStack_.reserve(256);
+    // A step's reports: with only what is heard reported, the lists would otherwise first grow in
+    // steady play, the first time more pairs begin or end in one step than ever before.
+    exitScratch_.reserve(128);
+    enterScratch_.reserve(128);
 }
 
 PhysicsScene::~PhysicsScene() {
