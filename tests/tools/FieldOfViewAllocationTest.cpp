@@ -2,32 +2,9 @@
 // drawing the same scene allocates nothing. Kept in its own executable because it replaces the
 // global operator new.
 #include "ConeWorld.hpp"
+#include "CountedHeap.hpp"
 
 #include <gtest/gtest.h>
-
-#include <atomic>
-#include <cstdlib>
-#include <new>
-
-namespace {
-std::atomic<std::size_t> allocations{0};
-}
-
-// The replacements below pair malloc with free on purpose; the compiler cannot see that.
-#pragma GCC diagnostic ignored "-Wmismatched-new-delete"
-
-void* operator new(std::size_t size) {
-    allocations.fetch_add(1, std::memory_order_relaxed);
-    void* memory = std::malloc(size == 0 ? 1 : size);  // NOLINT(cppcoreguidelines-owning-memory)
-    if (memory == nullptr) throw std::bad_alloc();
-    return memory;
-}
-void operator delete(void* memory) noexcept {
-    std::free(memory);  // NOLINT(cppcoreguidelines-owning-memory)
-}
-void operator delete(void* memory, std::size_t) noexcept {
-    std::free(memory);  // NOLINT(cppcoreguidelines-owning-memory)
-}
 
 namespace Corvane::Tools {
 namespace {
@@ -43,12 +20,12 @@ TEST(FieldOfViewAllocationTest, SeeingAndDrawingASteadySceneAllocatesNothing) {
     cone.Step(3);  // the first frames size the buffers
     ASSERT_EQ(cone.fov->VisibleTargets().size(), 1u);
 
-    const std::size_t before = allocations.load();
+    const std::size_t before = engine::test::CountedAllocations();
     for (int frame = 0; frame < 30; ++frame) {
         cone.fov->FindVisibleTargets(cone.fov->GetViewRadius());
         cone.fov->DrawFieldOfView(cone.fov->GetViewAngle(), cone.fov->GetViewRadius());
     }
-    EXPECT_EQ(allocations.load() - before, 0u);
+    EXPECT_EQ(engine::test::CountedAllocations() - before, 0u);
     EXPECT_GT(cone.fov->ViewMesh()->VertexCount(), 137u) << "the walls' corners were traced";
 }
 
@@ -63,12 +40,12 @@ TEST(FieldOfViewAllocationTest, ATargetComingAndGoingAllocatesNothingOnceSeenBef
 
     // The recorder's own list may grow; give it room first.
     cone.events.reserve(64);
-    const std::size_t before = allocations.load();
+    const std::size_t before = engine::test::CountedAllocations();
     for (int i = 0; i < 10; ++i) {
         target.GetTransform().SetPosition(Testing::ConeWorld::At(i % 2 == 0 ? 0.0f : 90.0f, 4));
         cone.fov->FindVisibleTargets(cone.fov->GetViewRadius());
     }
-    EXPECT_EQ(allocations.load() - before, 0u);
+    EXPECT_EQ(engine::test::CountedAllocations() - before, 0u);
     EXPECT_EQ(cone.events.size(), 12u);
 }
 

@@ -1,34 +1,12 @@
 // Counts every heap allocation in this test program, to prove that the log console's per-frame read
 // of an unchanged ring allocates nothing. Kept in its own executable because it replaces the global
 // operator new.
+#include "CountedHeap.hpp"
 #include "engine/log/LogRing.hpp"
 
 #include <gtest/gtest.h>
 
-#include <atomic>
-#include <cstdlib>
-#include <new>
 #include <vector>
-
-namespace {
-std::atomic<std::size_t> allocations{0};
-}
-
-// The replacements below pair malloc with free on purpose; the compiler cannot see that.
-#pragma GCC diagnostic ignored "-Wmismatched-new-delete"
-
-void* operator new(std::size_t size) {
-    allocations.fetch_add(1, std::memory_order_relaxed);
-    void* memory = std::malloc(size == 0 ? 1 : size);  // NOLINT(cppcoreguidelines-owning-memory)
-    if (memory == nullptr) throw std::bad_alloc();
-    return memory;
-}
-void operator delete(void* memory) noexcept {
-    std::free(memory);  // NOLINT(cppcoreguidelines-owning-memory)
-}
-void operator delete(void* memory, std::size_t) noexcept {
-    std::free(memory);  // NOLINT(cppcoreguidelines-owning-memory)
-}
 
 namespace engine::log {
 namespace {
@@ -42,9 +20,9 @@ TEST(LogRingAllocationTest, ReadingWhenNothingIsNewDoesNotAllocate) {
     const std::uint64_t seen = ring.CopySince(0, out);
     out.clear();
 
-    const std::size_t before = allocations.load();
+    const std::size_t before = test::CountedAllocations();
     for (int frame = 0; frame < 100; ++frame) EXPECT_EQ(ring.CopySince(seen, out), seen);
-    EXPECT_EQ(allocations.load(), before);
+    EXPECT_EQ(test::CountedAllocations(), before);
     EXPECT_TRUE(out.empty());
 }
 
@@ -53,9 +31,9 @@ TEST(LogRingAllocationTest, PushingIntoAFullRingReusesLineBuffers) {
     const std::string line(200, 'x');
     for (int i = 0; i < 4; ++i) ring.Push(Level::Info, line);
 
-    const std::size_t before = allocations.load();
+    const std::size_t before = test::CountedAllocations();
     for (int i = 0; i < 50; ++i) ring.Push(Level::Warning, line);
-    EXPECT_EQ(allocations.load(), before);
+    EXPECT_EQ(test::CountedAllocations(), before);
 }
 
 }  // namespace

@@ -1,37 +1,16 @@
 // Counts every heap allocation in this test program, to prove that switching pooled colliders off
 // and on again allocates nothing once each has been switched once. Kept in its own executable
 // because it replaces the global operator new and the simulation library's allocator.
+#include "CountedHeap.hpp"
 #include "PhysicsTestSupport.hpp"
 
 #include <LinearMath/btAlignedAllocator.h>
 
-#include <atomic>
 #include <cstdlib>
-#include <new>
-
-namespace {
-std::atomic<std::size_t> allocations{0};
-}
-
-// The replacements below pair malloc with free on purpose; the compiler cannot see that.
-#pragma GCC diagnostic ignored "-Wmismatched-new-delete"
-
-void* operator new(std::size_t size) {
-    allocations.fetch_add(1, std::memory_order_relaxed);
-    void* memory = std::malloc(size == 0 ? 1 : size);  // NOLINT(cppcoreguidelines-owning-memory)
-    if (memory == nullptr) throw std::bad_alloc();
-    return memory;
-}
-void operator delete(void* memory) noexcept {
-    std::free(memory);  // NOLINT(cppcoreguidelines-owning-memory)
-}
-void operator delete(void* memory, std::size_t) noexcept {
-    std::free(memory);  // NOLINT(cppcoreguidelines-owning-memory)
-}
 
 namespace {
 void* CountedAlloc(std::size_t size) {
-    allocations.fetch_add(1, std::memory_order_relaxed);
+    engine::test::CountAllocation();
     return std::malloc(size);  // NOLINT(cppcoreguidelines-owning-memory)
 }
 void CountedFree(void* memory) {
@@ -102,10 +81,10 @@ TEST_F(SwitchAllocationTest, SwitchingPooledCollidersOffAndOnAllocatesNothing) {
     cycle();  // the first switch off and on may size what is kept for the next ones
     const int entersBefore = reports.enters;
 
-    const std::size_t before = allocations.load();
+    const std::size_t before = CountedAllocations();
     for (int i = 0; i < 10; ++i) cycle();
     ASSERT_TRUE(gCountsSimulation);
-    EXPECT_EQ(allocations.load() - before, 0u);
+    EXPECT_EQ(CountedAllocations() - before, 0u);
     EXPECT_EQ(reports.enters - entersBefore, 10) << "the ball entered the first trap again each time";
     EXPECT_EQ(reports.exits, reports.enters - 1) << "and left it when switched off";
 }
