@@ -43,11 +43,11 @@ class PhysicsScene {
     void SetGravity(const glm::vec3& gravity);
     LayerMatrix& Layers() { return layers_; }
     std::size_t LastTriggerCandidates() const { return triggerCandidates_; }
+    const LayerMatrix& Layers() const { return layers_; }
     /// Whether `proxy`, about to move to the bounds given, could make a pair the filter keeps
     /// with a leaf it would then overlap; `reach` is how far the broad phase pads the bounds.
     bool MayFindPairs(const btBroadphaseProxy& proxy, const btVector3& aabbMin, const btVector3& aabbMax,
                       const btVector3& reach);
-    const LayerMatrix& Layers() const { return layers_; }
 
     // --- Registration, from the components' enable and disable hooks -----------------------
     /// Registers the collider, or switches a parked one back on.
