@@ -21,7 +21,9 @@ void GameObject::SetLayer(int layer) {
         log::Error("GameObject", "SetLayer", "{}: layer {} is outside 0..31; kept {}", name_, layer, layer_);
         return;
     }
+    if (layer == layer_) return;
     layer_ = layer;
+    ++world_->layerChanges_;
 }
 
 Component& GameObject::Attach(std::unique_ptr<Component> component) {

@@ -2,48 +2,72 @@
 // Walks of the broad phase's two trees (moving and resting objects) with a reused node stack, so
 // that queries allocate nothing once the stack has grown to the scene's depth.
 
+#include "CollisionRules.hpp"
+#include "QueryLayers.hpp"
+
 #include <BulletCollision/BroadphaseCollision/btDbvt.h>
 #include <BulletCollision/BroadphaseCollision/btDbvtBroadphase.h>
 #include <BulletCollision/CollisionDispatch/btCollisionObject.h>
 #include <LinearMath/btAabbUtil2.h>
 
+#include <cassert>
+
 namespace engine::detail {
 
-template <class Visit>
+/// Lets every leaf through.
+struct AnyLeaf {
+    bool operator()(const btBroadphaseProxy& /*proxy*/) const { return true; }
+};
+
+/// Lets through the leaves that may hold a collider the query's filter accepts (see QueryLayers).
+struct LeafMayHold {
+    const QueryFilter& filter;
+    bool operator()(const btBroadphaseProxy& proxy) const {
+        assert(StoredQueryLayers(proxy) ==
+                   LayersHeldBy(TagOf(static_cast<const btCollisionObject*>(proxy.m_clientObject))) &&
+               "an entry's query layers are out of date");
+        return MayHold(proxy, filter);
+    }
+};
+
+template <class Visit, class Pass = AnyLeaf>
 struct LeafVisitor final : btDbvt::ICollide {
-    explicit LeafVisitor(Visit& v) : visit(v) {}
+    explicit LeafVisitor(Visit& v, Pass p = {}) : visit(v), pass(p) {}
     using btDbvt::ICollide::Process;
     void Process(const btDbvtNode* leaf) override {
         const auto* proxy = static_cast<const btBroadphaseProxy*>(leaf->data);
-        visit(static_cast<btCollisionObject*>(proxy->m_clientObject));
+        if (pass(*proxy)) visit(static_cast<btCollisionObject*>(proxy->m_clientObject));
     }
     Visit& visit;
+    Pass pass;
 };
 
-/// Calls `visit(btCollisionObject*)` for every object whose bounds touch the box.
-template <class Visit>
+/// Calls `visit(btCollisionObject*)` for every object whose bounds touch the box and whose leaf
+/// `pass` lets through.
+template <class Visit, class Pass = AnyLeaf>
 void VisitBox(btDbvtBroadphase& broadphase, btNodeStack& stack, const btVector3& aabbMin,
-              const btVector3& aabbMax, Visit& visit) {
-    LeafVisitor<Visit> policy(visit);
+              const btVector3& aabbMax, Visit& visit, Pass pass = {}) {
+    LeafVisitor<Visit, Pass> policy(visit, pass);
     const btDbvtVolume bounds = btDbvtVolume::FromMM(aabbMin, aabbMax);
     for (btDbvt& set : broadphase.m_sets)
         if (set.m_root != nullptr) set.collideTVNoStackAlloc(set.m_root, bounds, stack, policy);
 }
 
 /// Calls `visit(btCollisionObject*, const btDbvtVolume& leafBounds)` for every object whose bounds
-/// touch the box.
-template <class Visit>
+/// touch the box and whose leaf `pass` lets through.
+template <class Visit, class Pass = AnyLeaf>
 void VisitBoxLeaves(btDbvtBroadphase& broadphase, btNodeStack& stack, const btVector3& aabbMin,
-                    const btVector3& aabbMax, Visit& visit) {
+                    const btVector3& aabbMax, Visit& visit, Pass pass = {}) {
     struct Policy final : btDbvt::ICollide {
-        explicit Policy(Visit& v) : visit(v) {}
+        Policy(Visit& v, Pass p) : visit(v), pass(p) {}
         using btDbvt::ICollide::Process;
         void Process(const btDbvtNode* leaf) override {
             const auto* proxy = static_cast<const btBroadphaseProxy*>(leaf->data);
-            visit(static_cast<btCollisionObject*>(proxy->m_clientObject), leaf->volume);
+            if (pass(*proxy)) visit(static_cast<btCollisionObject*>(proxy->m_clientObject), leaf->volume);
         }
         Visit& visit;
-    } policy(visit);
+        Pass pass;
+    } policy(visit, pass);
     const btDbvtVolume bounds = btDbvtVolume::FromMM(aabbMin, aabbMax);
     for (btDbvt& set : broadphase.m_sets)
         if (set.m_root != nullptr) set.collideTVNoStackAlloc(set.m_root, bounds, stack, policy);
@@ -77,10 +101,10 @@ class RaySlabs {
 };
 
 /// Calls `visit(btCollisionObject*)` for every object whose bounds the segment crosses.
-template <class Visit>
+template <class Visit, class Pass = AnyLeaf>
 void VisitRay(btDbvtBroadphase& broadphase, btNodeStack& stack, const btVector3& from, const btVector3& to,
-              Visit& visit) {
-    LeafVisitor<Visit> policy(visit);
+              Visit& visit, Pass pass = {}) {
+    LeafVisitor<Visit, Pass> policy(visit, pass);
     RaySlabs slabs(from, to);
     const btVector3 zero(0, 0, 0);
     for (btDbvt& set : broadphase.m_sets)

@@ -1,6 +1,7 @@
 #include "PhysicsScene.hpp"
 
 #include "engine/core/GameObject.hpp"
+#include "engine/core/World.hpp"
 #include "engine/physics/Collider.hpp"
 #include "engine/physics/Joint.hpp"
 #include "engine/physics/Rigidbody.hpp"
@@ -91,7 +92,8 @@ void PhysicsScene::SetGravity(const glm::vec3& gravity) {
 // --- Colliders ---------------------------------------------------------------------------------
 
 void PhysicsScene::AddCollider(Collider& collider) {
-    ++revision_;
+    NoteRegistrationChange();
+    if (objectWorld_ == nullptr) objectWorld_ = &collider.GetGameObject().GetWorld();
     if (ColliderState* kept = collider.state_) {
         if (kept->parked && &kept->scene == this) Unpark(*kept);
         return;
@@ -108,7 +110,7 @@ void PhysicsScene::AddCollider(Collider& collider) {
 }
 
 void PhysicsScene::ParkCollider(Collider& collider) {
-    ++revision_;
+    NoteRegistrationChange();
     ColliderState* state = collider.state_;
     if (state == nullptr || state->parked) return;
     RemovalExits borrowed(*this);
@@ -125,7 +127,7 @@ void PhysicsScene::ParkCollider(Collider& collider) {
 }
 
 void PhysicsScene::RemoveCollider(Collider& collider, bool notify) {
-    ++revision_;
+    NoteRegistrationChange();
     ColliderState* state = collider.state_;
     if (state == nullptr) return;
     RemovalExits borrowed(*this);
@@ -144,7 +146,7 @@ void PhysicsScene::RemoveCollider(Collider& collider, bool notify) {
 }
 
 void PhysicsScene::RebuildCollider(Collider& collider) {
-    ++revision_;
+    NoteRegistrationChange();
     ColliderState* state = collider.state_;
     if (state == nullptr) return;
     if (state->parked) {
@@ -161,7 +163,7 @@ void PhysicsScene::RebuildCollider(Collider& collider) {
 }
 
 void PhysicsScene::UpdateColliderTrigger(Collider& collider) {
-    ++revision_;
+    NoteRegistrationChange();
     ColliderState* state = collider.state_;
     if (state == nullptr || state->trigger == collider.IsTrigger()) return;
     if (state->parked) {
@@ -181,7 +183,8 @@ void PhysicsScene::UpdateColliderTrigger(Collider& collider) {
 // --- Bodies ------------------------------------------------------------------------------------
 
 void PhysicsScene::AddBody(Rigidbody& rigidbody) {
-    ++revision_;
+    NoteRegistrationChange();
+    if (objectWorld_ == nullptr) objectWorld_ = &rigidbody.GetGameObject().GetWorld();
     if (BodyState* kept = rigidbody.state_) {
         if (kept->parked && &kept->scene == this) UnparkBody(*kept);
         return;
@@ -205,7 +208,7 @@ void PhysicsScene::AddBody(Rigidbody& rigidbody) {
 }
 
 void PhysicsScene::ParkBody(Rigidbody& rigidbody) {
-    ++revision_;
+    NoteRegistrationChange();
     BodyState* body = rigidbody.state_;
     if (body == nullptr) return;
     if (body->parked) {
@@ -229,7 +232,7 @@ void PhysicsScene::ParkBody(Rigidbody& rigidbody) {
 }
 
 void PhysicsScene::RemoveBody(Rigidbody& rigidbody) {
-    ++revision_;
+    NoteRegistrationChange();
     BodyState* body = rigidbody.state_;
     if (body == nullptr) return;
     dynamicLeavesStale_ = true;
@@ -276,7 +279,7 @@ void PhysicsScene::HandOnRiders(BodyState& body) {
 }
 
 void PhysicsScene::ApplyBodySettings(BodyState& state) {
-    ++revision_;
+    NoteRegistrationChange();
     dynamicLeavesStale_ = true;
     const Rigidbody& rb = state.rigidbody;
     btRigidBody& body = *state.body;

@@ -25,6 +25,7 @@
 #include <vector>
 
 namespace engine {
+class World;
 class Collider;
 class Joint;
 class Rigidbody;
@@ -144,6 +145,15 @@ class PhysicsScene {
     void FindPendingPairs();
     /// Rebuilds the broad phase's trees once a batch of objects has come in since the last time.
     void SortBroadphaseAfterBatch();
+    /// Something registered, switched, rebuilt or re-parented: the entries' query layers are
+    /// worked out again at the end of the next sync.
+    void NoteRegistrationChange() {
+        ++revision_;
+        queryLayersStale_ = true;
+    }
+    /// Works out every broad-phase entry's query layers (see QueryLayers) when a registration or
+    /// an object's layer changed since the last time.
+    void RefreshQueryLayers();
 
     // Triggers (PhysicsSceneTriggers.cpp).
     void FindTriggerOverlaps();
@@ -195,6 +205,11 @@ class PhysicsScene {
     std::size_t removalDepth_ = 0;
     class RemovalExits;
     btNodeStack nodeStack_;  // reused by every broad-phase walk
+    // The world of the registered components, whose count of layer changes tells when the entries'
+    // query layers may be out of date; null until the first registration.
+    const World* objectWorld_ = nullptr;
+    std::uint64_t seenLayerChanges_ = 0;
+    bool queryLayersStale_ = false;
     std::uint64_t revision_ = 0;
 
     // The broad-phase leaves of the dynamic bodies in the world, gathered again after bodies were

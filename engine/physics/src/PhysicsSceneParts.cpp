@@ -87,6 +87,7 @@ void PhysicsScene::TagAndPose(ColliderState& state, BodyState* owner) {
 }
 
 void PhysicsScene::Attach(ColliderState& state, BodyState* owner) {
+    queryLayersStale_ = true;  // also reached from a sync that finds a collider re-parented or rescaled
     state.body = owner;
     if (!state.built.shape) return;  // nothing to simulate until it gets a shape
     if (owner != nullptr && !state.trigger && !state.built.concave) {
@@ -110,6 +111,7 @@ void PhysicsScene::Attach(ColliderState& state, BodyState* owner) {
 }
 
 void PhysicsScene::Detach(ColliderState& state) {
+    queryLayersStale_ = true;
     BodyState* owner = state.body;
     if (state.childIndex >= 0 && owner != nullptr) {
         // The compound moves its last part into the freed index; the part list does the same.

@@ -74,7 +74,7 @@ void PhysicsScene::CastRayOn(btCollisionObject& object, const btVector3& from, c
 void PhysicsScene::CastRay(const btVector3& from, const btVector3& to, const QueryFilter& filter,
                            RaySink& sink) {
     auto visit = [&](btCollisionObject* object) { CastRayOn(*object, from, to, filter, sink); };
-    VisitRay(*broadphase_, nodeStack_, from, to, visit);
+    VisitRay(*broadphase_, nodeStack_, from, to, visit, LeafMayHold{filter});
 }
 
 bool PhysicsScene::Raycast(const glm::vec3& origin, const glm::vec3& direction, float maxDistance,
@@ -140,7 +140,7 @@ QueryCount PhysicsScene::OverlapSphere(const glm::vec3& center, float radius, st
         }
     };
     const btVector3 extent(radius, radius, radius);
-    VisitBox(*broadphase_, nodeStack_, c - extent, c + extent, visit);
+    VisitBox(*broadphase_, nodeStack_, c - extent, c + extent, visit, LeafMayHold{filter});
     return {count, overflowed};
 }
 
@@ -153,7 +153,7 @@ void PhysicsScene::GatherRayCandidates(const glm::vec3& boundsMin, const glm::ve
         if (tag == nullptr || !filter.MayAccept(*tag)) return;
         out.push_back(RayCandidate{object, volume.Mins(), volume.Maxs()});
     };
-    VisitBoxLeaves(*broadphase_, nodeStack_, ToBt(boundsMin), ToBt(boundsMax), visit);
+    VisitBoxLeaves(*broadphase_, nodeStack_, ToBt(boundsMin), ToBt(boundsMax), visit, LeafMayHold{filter});
 }
 
 bool PhysicsScene::RaycastCandidates(std::span<const RayCandidate> candidates, const glm::vec3& origin,

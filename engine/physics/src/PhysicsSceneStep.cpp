@@ -4,6 +4,7 @@
 #include "PhysicsScene.hpp"
 
 #include "engine/core/GameObject.hpp"
+#include "engine/core/World.hpp"
 #include "engine/physics/Collider.hpp"
 #include "engine/physics/Rigidbody.hpp"
 
@@ -35,6 +36,24 @@ void PhysicsScene::Sync() {
     BuildPendingJoints();
     if (!pairsPending_.empty()) FindPendingPairs();
     if (insertedSinceSort_ >= kSortAfterInserted) SortBroadphaseAfterBatch();
+    if (queryLayersStale_ || (objectWorld_ != nullptr && objectWorld_->LayerChanges() != seenLayerChanges_))
+        RefreshQueryLayers();
+}
+
+void PhysicsScene::RefreshQueryLayers() {
+    // Rare in steady play (a trap placed, a valuable taken, a resident falling), and the walk is
+    // over the simulation's own array.
+    if (objectWorld_ != nullptr && objectWorld_->LayerChanges() != seenLayerChanges_) {
+        seenLayerChanges_ = objectWorld_->LayerChanges();
+        ++revision_;  // gathered ray regions look again
+    }
+    queryLayersStale_ = false;
+    const btCollisionObjectArray& objects = world_->getCollisionObjectArray();
+    for (int i = 0; i < objects.size(); ++i) {
+        btCollisionObject* object = objects[i];
+        if (btBroadphaseProxy* proxy = object->getBroadphaseHandle())
+            StoreQueryLayers(*proxy, LayersHeldBy(TagOf(object)));
+    }
 }
 
 void PhysicsScene::FindPendingPairs() {
@@ -57,8 +76,8 @@ void PhysicsScene::SortBroadphaseAfterBatch() {
     // of at least a quarter of the objects, that upkeep runs at once: twice, which is what two
     // steps do for the batch, then one re-sorting pass over every leaf. Moving the batch between
     // the trees allocates, as making it did; the passes do not.
-    const auto leaves =
-        static_cast<std::size_t>(broadphase_->m_sets[0].m_leaves + broadphase_->m_sets[1].m_leaves);
+    const std::size_t leaves = static_cast<std::size_t>(broadphase_->m_sets[0].m_leaves) +
+                               static_cast<std::size_t>(broadphase_->m_sets[1].m_leaves);
     if (insertedSinceSort_ * 4 < leaves) return;
     insertedSinceSort_ = 0;
     broadphase_->collide(dispatcher_.get());

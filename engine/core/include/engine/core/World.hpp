@@ -43,6 +43,9 @@ class World {
     const Screen& GetScreen() const { return screen_; }
     /// Per-type state of this world for static code (the game's singletons live here).
     TypeSlots& Slots() { return slots_; }
+    /// Moves on whenever an object of this world changes its layer, so systems that keep layers
+    /// beside their own records know when to look again.
+    std::uint64_t LayerChanges() const { return layerChanges_; }
 
     // --- Frames ------------------------------------------------------------------------------
     /// Runs one frame that took `unscaledDeltaTime` seconds of real time.
@@ -220,6 +223,7 @@ class World {
     Scene* persistentScene_ = nullptr;
     Scene* buildTarget_ = nullptr;
     std::uint64_t nextSceneId_ = 1;
+    std::uint64_t layerChanges_ = 0;
     std::vector<std::shared_ptr<AsyncOperation>> asyncLoads_;
     std::vector<std::pair<int, LoadSceneMode>> pendingLoads_;
 
