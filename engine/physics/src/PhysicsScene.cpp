@@ -1,4 +1,5 @@
 #include "PhysicsScene.hpp"
+#include "SimulationWorld.hpp"
 
 #include "engine/core/GameObject.hpp"
 #include "engine/core/World.hpp"
@@ -50,8 +51,8 @@ PhysicsScene::PhysicsScene()
       dispatcher_(std::make_unique<LayerDispatcher>(configuration_.get(), layers_)),
       broadphase_(std::make_unique<Broadphase>(*this)),
       solver_(std::make_unique<btSequentialImpulseConstraintSolver>()),
-      world_(std::make_unique<btDiscreteDynamicsWorld>(dispatcher_.get(), broadphase_.get(), solver_.get(),
-                                                       configuration_.get())) {
+      world_(std::make_unique<SimulationWorld>(dispatcher_.get(), broadphase_.get(), solver_.get(),
+                                               configuration_.get())) {
     world_->setGravity(btVector3(0.0f, -9.81f, 0.0f));
     world_->getPairCache()->setOverlapFilterCallback(&pairFilter_);
     // Only awake objects get their bounds refreshed by the step; moved ones are refreshed by Sync.
@@ -316,6 +317,9 @@ void PhysicsScene::ApplyBodySettings(BodyState& state) {
         body.activate(true);
     } else {
         body.forceActivationState(DISABLE_DEACTIVATION);
+        // Registration leaves the bounds unpadded; the step keeps a kinematic body's bounds as the
+        // scene last set them.
+        world_->updateSingleAabb(&body);
     }
 }
 

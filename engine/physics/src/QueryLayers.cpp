@@ -30,9 +30,4 @@ void StoreQueryLayers(btBroadphaseProxy& proxy, QueryLayers layers) {
     proxy.m_collisionFilterMask = static_cast<int>(layers.trigger);
 }
 
-QueryLayers StoredQueryLayers(const btBroadphaseProxy& proxy) {
-    return {static_cast<std::uint32_t>(proxy.m_collisionFilterGroup),
-            static_cast<std::uint32_t>(proxy.m_collisionFilterMask)};
-}
-
 }  // namespace engine::detail

@@ -25,7 +25,11 @@ struct QueryLayers {
 /// None for an untagged (switched off) object.
 QueryLayers LayersHeldBy(const ObjectTag* tag);
 void StoreQueryLayers(btBroadphaseProxy& proxy, QueryLayers layers);
-QueryLayers StoredQueryLayers(const btBroadphaseProxy& proxy);
+/// Inline: every leaf a query's walk reaches asks it.
+inline QueryLayers StoredQueryLayers(const btBroadphaseProxy& proxy) {
+    return {static_cast<std::uint32_t>(proxy.m_collisionFilterGroup),
+            static_cast<std::uint32_t>(proxy.m_collisionFilterMask)};
+}
 
 /// False only when no collider of the entry's object can pass `filter`; the exact test follows.
 inline bool MayHold(const btBroadphaseProxy& proxy, const QueryFilter& filter) {
