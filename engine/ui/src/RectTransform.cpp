@@ -65,7 +65,9 @@ void RectTransform::SetAnchoredPosition(glm::vec2 v) {
     if (!wrote_) return;
     Transform& t = GetTransform();
     const glm::vec2 target = anchorReference_ + v;
-    t.SetLocalPosition({target.x, target.y, t.LocalPosition().z});
+    // Layout code sets the same place frame after frame (a safe area that did not change): the
+    // subtree is not told of a move that did not happen.
+    if (Xy(t.LocalPosition()) != target) t.SetLocalPosition({target.x, target.y, t.LocalPosition().z});
     writtenLocal_ = target;
 }
 

@@ -143,6 +143,29 @@ TEST_F(LayoutTest, MovingTheTransformMovesTheAnchoredPosition) {
     EXPECT_NEAR(rect.ScreenRect().Center().y, 960.0f, 1e-3f);
 }
 
+// A safe area or a layout sets the same place frame after frame; only a real move reaches the
+// subtree (whose every transform would otherwise be marked moved each frame).
+TEST_F(LayoutTest, AnElementSetWhereItIsDoesNotTellItsSubtreeOfAMove) {
+    Canvas& canvas = MakeCanvas();
+    RectTransform& panel =
+        MakeRect("panel", canvas.GetTransform(), {{0, 0}, {1, 1}, {0.5f, 0.5f}, {0, 0}, {0, 0}});
+    RectTransform& icon = MakeRect("icon", panel.GetTransform());
+    Frame();
+    const std::uint64_t before = icon.GetTransform().Version();
+    for (int i = 0; i < 3; ++i) {
+        panel.SetAnchors({0, 0}, {1, 1});
+        panel.SetOffsets({0, 0}, {0, 0});
+        panel.SetAnchoredPosition(panel.AnchoredPosition());
+        Frame();
+    }
+    EXPECT_EQ(icon.GetTransform().Version(), before);
+
+    panel.SetOffsets({10, 0}, {10, 0});
+    Frame();
+    EXPECT_NE(icon.GetTransform().Version(), before);
+    ExpectRectNear(panel.ScreenRect(), {{10, 0}, {1080, 1920}});
+}
+
 TEST_F(LayoutTest, TransformScaleAndRotationApplyAroundThePivot) {
     Canvas& canvas = MakeCanvas();
     RectTransform& rect =
