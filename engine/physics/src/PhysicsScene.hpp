@@ -4,6 +4,7 @@
 
 #include "Broadphase.hpp"
 #include "CollisionRules.hpp"
+#include "LayerHolders.hpp"
 #include "LayerMatrix.hpp"
 #include "MassProperties.hpp"
 #include "MovedTransforms.hpp"
@@ -210,6 +211,7 @@ class PhysicsScene {
     const World* objectWorld_ = nullptr;
     std::uint64_t seenLayerChanges_ = 0;
     bool queryLayersStale_ = false;
+    LayerHolders layerHolders_;  // gathered with the query layers
     std::uint64_t revision_ = 0;
 
     // The broad-phase leaves of the dynamic bodies in the world, gathered again after bodies were

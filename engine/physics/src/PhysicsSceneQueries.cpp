@@ -140,7 +140,12 @@ QueryCount PhysicsScene::OverlapSphere(const glm::vec3& center, float radius, st
         }
     };
     const btVector3 extent(radius, radius, radius);
-    VisitBox(*broadphase_, nodeStack_, c - extent, c + extent, visit, LeafMayHold{filter});
+    // Results are ordered by creation, not by the order objects are met in.
+    constexpr std::size_t kMostHoldersLookedAt = 32;
+    if (layerHolders_.CountFor(filter) <= kMostHoldersLookedAt)
+        layerHolders_.VisitBox(filter, c - extent, c + extent, visit);
+    else
+        VisitBox(*broadphase_, nodeStack_, c - extent, c + extent, visit, LeafMayHold{filter});
     return {count, overflowed};
 }
 

@@ -48,11 +48,15 @@ void PhysicsScene::RefreshQueryLayers() {
         ++revision_;  // gathered ray regions look again
     }
     queryLayersStale_ = false;
+    layerHolders_.Clear();
     const btCollisionObjectArray& objects = world_->getCollisionObjectArray();
     for (int i = 0; i < objects.size(); ++i) {
         btCollisionObject* object = objects[i];
-        if (btBroadphaseProxy* proxy = object->getBroadphaseHandle())
-            StoreQueryLayers(*proxy, LayersHeldBy(TagOf(object)));
+        btBroadphaseProxy* proxy = object->getBroadphaseHandle();
+        if (proxy == nullptr) continue;
+        const QueryLayers layers = LayersHeldBy(TagOf(object));
+        StoreQueryLayers(*proxy, layers);
+        layerHolders_.Add(*object, layers);
     }
 }
 

@@ -1,6 +1,8 @@
 #include "PhysicsTestSupport.hpp"
 
 #include <array>
+#include <string>
+#include <vector>
 
 namespace engine::test {
 namespace {
@@ -76,6 +78,64 @@ TEST_F(OverlapTest, SeesMovesOfTheSameFrameAndSkipsDisabled) {
     box.SetEnabled(true);
     box.GetGameObject().SetActive(false);
     EXPECT_EQ(Count({5, 0, 0}, 0.6f), 0);
+}
+
+// A query on layers few objects hold looks at those objects directly; on crowded layers it walks
+// the broad phase. Both must answer alike, moved and switched objects included.
+TEST_F(OverlapTest, FewAndManyHoldersOfTheSoughtLayersGiveTheSameAnswers) {
+    GameObject& cart = Object("cart", {0, 0, 0});
+    cart.AddComponent<Rigidbody>().SetKinematic(true);
+    Box("cartA", {0, 0, 0}, {1, 1, 1}, 3).GetTransform().SetParent(&cart.GetTransform());
+    Box("cartB", {0, 0, 2}, {1, 1, 1}, 4).GetTransform().SetParent(&cart.GetTransform());
+    Box("zone", {3, 0, 0}, {2, 2, 2}, 3).SetTrigger(true);
+    BoxCollider& crate = Box("crate", {6, 0, 0}, {1, 1, 1}, 4);
+    Box("wall", {0, 0, -3}, {4, 1, 1}, 5);
+    BoxCollider& off = Box("off", {3, 0, 3}, {1, 1, 1}, 3);
+    Steps(1);
+    off.SetEnabled(false);
+    crate.GetTransform().SetPosition({3, 0, 2});  // moved since the last step
+
+    struct Query {
+        glm::vec3 center;
+        float radius;
+        std::uint32_t mask;
+        TriggerInteraction triggers;
+    };
+    const TriggerInteraction with = TriggerInteraction::Collide;
+    const TriggerInteraction without = TriggerInteraction::Ignore;
+    const std::vector<Query> queries{
+        {{0, 0, 1}, 1.0f, LayerBit(3) | LayerBit(4), without},  // both parts of the cart, once each
+        {{0, 0, 1}, 1.0f, LayerBit(4), without},
+        {{2, 0, 0}, 1.5f, LayerBit(3), with},  // the zone and a part
+        {{2, 0, 0}, 1.5f, LayerBit(3), without},
+        {{3, 0, 2}, 0.6f, LayerBit(4), without},  // the crate where it went
+        {{6, 0, 0}, 0.6f, LayerBit(4), without},  // not where it was
+        {{3, 0, 3}, 0.6f, LayerBit(3), with},     // switched off
+        {{0, 0, -2}, 3.0f, LayerBit(5) | LayerBit(3), with},
+        {{0, 0, 0}, 20.0f, kAllLayers, with},
+    };
+    auto answers = [&] {
+        std::vector<std::vector<std::string>> all;
+        for (const Query& q : queries) {
+            const int count = Count(q.center, q.radius, q.mask, q.triggers);
+            std::vector<std::string> names;
+            for (int i = 0; i < count; ++i)
+                names.push_back(buffer[static_cast<std::size_t>(i)]->GetGameObject().Name());
+            all.push_back(names);
+        }
+        return all;
+    };
+    const auto few = answers();
+    EXPECT_EQ(few[0], (std::vector<std::string>{"cartA", "cartB"}));
+    EXPECT_EQ(few[2], (std::vector<std::string>{"cartA", "zone"}));
+    EXPECT_EQ(few[3], (std::vector<std::string>{"cartA"}));
+    EXPECT_EQ(few[4], (std::vector<std::string>{"crate"}));
+    EXPECT_TRUE(few[5].empty());
+    EXPECT_TRUE(few[6].empty());
+
+    // Crowd the layers far away: the same queries now walk the broad phase.
+    for (int i = 0; i < 40; ++i) Box("far", {100.0f + 3.0f * float(i), 0, 0}, {1, 1, 1}, 3 + i % 2);
+    EXPECT_EQ(answers(), few);
 }
 
 TEST_F(OverlapTest, DegenerateQueriesFindNothing) {
