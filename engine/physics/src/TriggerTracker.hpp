@@ -25,6 +25,13 @@ struct TriggerNotice {
 
 class TriggerTracker {
   public:
+    // Room for a crowded stage's pairs from the start, so that a step with more of them than any
+    // before (a resident walking into a zone late in play) does not grow the lists.
+    TriggerTracker() {
+        active_.reserve(kPairsKept);
+        found_.reserve(kPairsKept);
+    }
+
     /// Starts collecting the overlaps of a step.
     void BeginStep() { found_.clear(); }
     void Found(ColliderState& a, ColliderState& b);
@@ -42,6 +49,7 @@ class TriggerTracker {
                         const TriggerTracker* stillActive);
 
   private:
+    static constexpr std::size_t kPairsKept = 512;
     struct Pair {
         std::uint64_t idA;
         std::uint64_t idB;

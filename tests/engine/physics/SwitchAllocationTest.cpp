@@ -89,5 +89,27 @@ TEST_F(SwitchAllocationTest, SwitchingPooledCollidersOffAndOnAllocatesNothing) {
     EXPECT_EQ(reports.exits, reports.enters - 1) << "and left it when switched off";
 }
 
+// A stage's trigger pairs can come to outnumber, late in play, all there were before (a resident's
+// limbs walking into several zones at once): the step's pair lists keep room from the start.
+TEST_F(SwitchAllocationTest, MoreTriggerPairsThanEverBeforeAllocateNothing) {
+    auto& zone = Box("Zone", {0, 0, 50}, {10, 2, 10});
+    zone.SetTrigger(true);
+    auto& reports = zone.GetGameObject().AddComponent<ReportCount>();
+    for (int i = 0; i < 100; ++i) Sphere("Limb", {float(i % 10) - 4.5f, 0, float(i / 10) - 4.5f}, 0.2f);
+    // The zone keeps moving, so it stays in the broad phase's tree of moving objects (an object
+    // moving between its trees allocates, once in a while, in the simulation library).
+    for (int i = 0; i < 4; ++i) {
+        zone.GetTransform().SetPosition({0, 0, 40.0f + float(i % 2)});
+        Steps(1);
+    }
+    ASSERT_EQ(reports.enters, 0);
+
+    const std::size_t before = CountedAllocations();
+    zone.GetTransform().SetPosition({0, 0, 0});  // over all of them at once
+    Steps(1);
+    EXPECT_EQ(CountedAllocations() - before, 0u);
+    EXPECT_EQ(reports.enters, 100);
+}
+
 }  // namespace
 }  // namespace engine::test
