@@ -47,10 +47,7 @@ class LayerHolders {
             const int layer = std::countr_zero(bits);
             for (btCollisionObject* object : byLayer_[static_cast<std::size_t>(layer)]) {
                 const btBroadphaseProxy& proxy = *object->getBroadphaseHandle();
-                const QueryLayers held = StoredQueryLayers(proxy);
-                const std::uint32_t triggers =
-                    filter.triggers == TriggerInteraction::Ignore ? 0u : held.trigger;
-                const std::uint32_t wanted = filter.layerMask & (held.solid | triggers);
+                const std::uint32_t wanted = LayersSought(StoredQueryLayers(proxy), filter);
                 // An object on several of the layers is visited from the lowest of them only.
                 if (wanted == 0 || std::countr_zero(wanted) != layer) continue;
                 if (TestAabbAgainstAabb2(proxy.m_aabbMin, proxy.m_aabbMax, aabbMin, aabbMax)) visit(object);

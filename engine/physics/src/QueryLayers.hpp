@@ -31,11 +31,15 @@ inline QueryLayers StoredQueryLayers(const btBroadphaseProxy& proxy) {
             static_cast<std::uint32_t>(proxy.m_collisionFilterMask)};
 }
 
+/// The layers of `held` on which a collider could pass `filter`.
+inline std::uint32_t LayersSought(QueryLayers held, const QueryFilter& filter) {
+    const std::uint32_t triggers = filter.triggers == TriggerInteraction::Ignore ? 0u : held.trigger;
+    return filter.layerMask & (held.solid | triggers);
+}
+
 /// False only when no collider of the entry's object can pass `filter`; the exact test follows.
 inline bool MayHold(const btBroadphaseProxy& proxy, const QueryFilter& filter) {
-    const QueryLayers held = StoredQueryLayers(proxy);
-    const std::uint32_t triggers = filter.triggers == TriggerInteraction::Ignore ? 0u : held.trigger;
-    return (filter.layerMask & (held.solid | triggers)) != 0;
+    return LayersSought(StoredQueryLayers(proxy), filter) != 0;
 }
 
 }  // namespace engine::detail
