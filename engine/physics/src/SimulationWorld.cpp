@@ -2,6 +2,7 @@
 
 #include <BulletCollision/CollisionShapes/btCollisionShape.h>
 
+#include <algorithm>
 #include <cassert>
 
 namespace engine::detail {
@@ -37,6 +38,34 @@ void SimulationWorld::updateAabbs() {
             updateSingleAabb(object);
         }
     }
+}
+
+void SimulationWorld::addRigidBody(btRigidBody* body) {
+    btDiscreteDynamicsWorld::addRigidBody(body);
+    NoteAdded(body);
+}
+
+void SimulationWorld::addRigidBody(btRigidBody* body, int group, int mask) {
+    btDiscreteDynamicsWorld::addRigidBody(body, group, mask);
+    NoteAdded(body);
+}
+
+void SimulationWorld::NoteAdded(btRigidBody* body) {
+    // A body without a shape is not taken in; one overload may call the other.
+    if (body->getBroadphaseHandle() == nullptr) return;
+    if (std::find(rigidBodies_.begin(), rigidBodies_.end(), body) == rigidBodies_.end())
+        rigidBodies_.push_back(body);
+}
+
+void SimulationWorld::removeRigidBody(btRigidBody* body) {
+    rigidBodies_.erase(std::remove(rigidBodies_.begin(), rigidBodies_.end(), body), rigidBodies_.end());
+    btDiscreteDynamicsWorld::removeRigidBody(body);
+}
+
+void SimulationWorld::saveKinematicState(btScalar timeStep) {
+    for (btRigidBody* body : rigidBodies_)
+        if (body->getActivationState() != ISLAND_SLEEPING && body->isKinematicObject())
+            body->saveKinematicState(timeStep);
 }
 
 }  // namespace engine::detail
